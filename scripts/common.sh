@@ -6,7 +6,7 @@ build_packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev fonts-liberation
     libsqlitecpp-dev libsqlite3-dev libpq-dev
-    libcpp-httplib-dev libssl-dev nlohmann-json3-dev libsodium-dev libqpdf-dev
+    libcpp-httplib-dev libssl-dev nlohmann-json3-dev libsodium-dev libqpdf-dev libcups2-dev
 )
 
 # Installs those of the named Debian packages that are missing.

@@ -21,6 +21,16 @@ enum class Glyph {
     Print,
     Preview,
     PageSetup,
+    Open,
+    Pdf,
+    Export,
+    Find,
+    Outline,
+    ZoomIn,
+    ZoomOut,
+    FitWidth,
+    FitPage,
+    Hand,
     Logo,
 };
 

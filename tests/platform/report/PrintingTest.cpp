@@ -1,0 +1,99 @@
+#include "StaffReport.h"
+#include "platform/report/PrinterSetupDialog.h"
+#include "support/PrintServer.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace orvalt::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+
+class Printing : public StaffReport {
+protected:
+    Printing() { report.PrintOptions.ShowDialog = false; }
+
+    void setUpPrinter(const QString& name, QDialog::DialogCode answer = QDialog::Accepted)
+    {
+        modals.inNextDialog([&](QDialog& dialog) {
+            child<QComboBox>(dialog, "printers").setCurrentText(name);
+            if (answer == QDialog::Accepted)
+                dialog.accept();
+        });
+        EXPECT_EQ(setup.execute(nullptr), answer == QDialog::Accepted);
+    }
+
+    QString print()
+    {
+        return failureOf([this] { report.print(nullptr); });
+    }
+
+    report::PrinterSetupDialog setup{"Setup", report};
+};
+
+TEST_F(Printing, GoesToTheDefaultPrinterUntilAnotherIsChosen)
+{
+    const PrintServer server({{"Office"}, {"Archive"}});
+    EXPECT_EQ(print(), "");
+    setUpPrinter("Archive", QDialog::Rejected);
+    EXPECT_EQ(print(), "");
+    setUpPrinter("Archive");
+    change(staff, u"name", "Nuevo Nombre");
+    EXPECT_EQ(print(), "");
+
+    EXPECT_THAT(server.jobs(), ElementsAre("Office", "Office", "Archive"));
+    EXPECT_EQ(pdfPages(server.document(1)).size(), 3);
+    EXPECT_THAT(pdfLines(server.document(3)), Contains("Nuevo Nombre Oficina"));
+    EXPECT_NEAR(pdfWordBox(server.document(3), "Oficina").left(), 70.5, 0.3);
+}
+
+TEST_F(Printing, ThePrintDialogDecidesForOnePrintOnly)
+{
+    const PrintServer server({{"Office"}, {"Archive"}});
+    setUpPrinter("Archive");
+
+    report.PrintOptions.ShowDialog = true;
+    modals.inNextDialog([this](QDialog& dialog) {
+        EXPECT_EQ(child<QComboBox>(dialog, "printers").currentText(), "Archive");
+        child<QRadioButton>(dialog, "printRange").setChecked(true);
+        child<QSpinBox>(dialog, "from").setValue(2);
+        child<QSpinBox>(dialog, "to").setValue(2);
+        choosePrintToFile(dialog, pdf);
+    });
+    EXPECT_EQ(print(), "");
+    EXPECT_THAT(pdfLines(pdf), ElementsAre("Acme / 2", "Ficha 2", "Rufino Peña Oficina", "Por ana"));
+
+    report.PrintOptions.ShowDialog = false;
+    EXPECT_EQ(print(), "");
+    EXPECT_THAT(server.jobs(), ElementsAre("Archive"));
+    EXPECT_EQ(pdfPages(server.document(1)).size(), 3);
+}
+
+TEST_F(Printing, AStoppedPrinterAndARejectedJobAreFailures)
+{
+    const PrintServer server({{.name = "Office", .stopped = true}, {.name = "Archive", .rejecting = true}});
+    EXPECT_THAT(print(), Mentions("«Office» no está disponible"));
+    setUpPrinter("Archive");
+    EXPECT_THAT(print(), Mentions("«Archive» rechazó el informe"));
+    EXPECT_THAT(server.jobs(), ElementsAre());
+}
+
+TEST_F(Printing, WithoutAPrinterOnlyAChosenFileWillDo)
+{
+    const PrintServer server({});
+    EXPECT_THAT(print(), Mentions("No hay ninguna impresora"));
+
+    modals.inNextDialog([this](QDialog& dialog) { choosePrintToFile(dialog, pdf); });
+    ASSERT_TRUE(setup.execute(nullptr));
+    EXPECT_EQ(print(), "");
+    EXPECT_EQ(pdfPages(pdf).size(), 3);
+
+    folder.remove();
+    EXPECT_THAT(print(), Mentions("No se pudo escribir"));
+}
+
+} // namespace
+} // namespace orvalt::test
