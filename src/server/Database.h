@@ -51,6 +51,9 @@ public:
 
     /// Commits the work durably, or rolls it back if it throws.
     virtual void transact(const std::function<void(Transaction&)>& work) = 0;
+
+    /// Whether the connection can take another request, as far as can be told without making one.
+    virtual bool isUsable() const = 0;
 };
 
 /// The value that the query gives to a parameter; throws if it gives none.

@@ -43,6 +43,8 @@ public:
         rollBack.dismiss();
     }
 
+    bool isUsable() const override { return sqlite3_get_autocommit(handle()) != 0; }
+
 private:
     RowSet run(const QString& sql, Values values) override
     {

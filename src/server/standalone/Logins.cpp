@@ -1,0 +1,112 @@
+#include "server/standalone/Logins.h"
+
+#include "protocol/ServerError.h"
+#include "server/standalone/Sodium.h"
+
+#include <QFile>
+#include <QLockFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace orvalt::server {
+namespace {
+
+using protocol::ServerError;
+using Kind = ServerError::Kind;
+using Hashes = QMap<QString, QByteArray>;
+
+// A hash takes 64 MiB, so this is what bounds the memory under a flood of logins.
+constexpr int kConcurrentHashes = 4;
+constexpr int kWaitLimitMs = 10'000;
+
+ServerError fileFailure(const QString& file, const QString& reason)
+{
+    return {Kind::Unavailable,
+            QString("No se puede usar el archivo de usuarios «%1» (%2).").arg(file, reason)};
+}
+
+QByteArray hashOf(const QByteArray& password)
+{
+    requireSodium();
+    char hash[crypto_pwhash_argon2id_STRBYTES];
+    if (crypto_pwhash_argon2id_str(hash, password.constData(), password.size(),
+                                   crypto_pwhash_argon2id_OPSLIMIT_INTERACTIVE,
+                                   crypto_pwhash_argon2id_MEMLIMIT_INTERACTIVE) != 0)
+        throw ServerError(Kind::Unavailable, "No hay memoria para procesar la contraseña.");
+    return hash;
+}
+
+Hashes readHashes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw fileFailure(path, file.errorString());
+
+    Hashes hashes;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QByteArrayList parts = line.trimmed().split(':');
+        // Rewriting some other file as a list of logins would destroy it.
+        if (parts.size() == 2 && parts[1].startsWith(crypto_pwhash_argon2id_STRPREFIX))
+            hashes[QString::fromUtf8(parts[0])] = parts[1];
+        else if (!line.trimmed().isEmpty())
+            throw fileFailure(path, "tiene una línea que no es de un usuario");
+    }
+    return hashes;
+}
+
+void writeHashes(const QString& path, const Hashes& hashes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
+        throw fileFailure(path, file.errorString());
+    for (auto login = hashes.begin(); login != hashes.end(); ++login)
+        file.write(login.key().toUtf8() + ':' + login.value() + '\n');
+    if (!file.commit())
+        throw fileFailure(path, file.errorString());
+}
+
+} // namespace
+
+void addUser(const QString& file, const QString& name, const QString& password)
+{
+    static const QRegularExpression kName(R"(\A[^:\p{Z}\p{C}]{1,8}\z)");
+    if (!kName.match(name).hasMatch())
+        throw ServerError(Kind::BadRequest,
+                          "El nombre debe tener de 1 a 8 caracteres, sin espacios ni dos puntos.");
+    if (password.isEmpty())
+        throw ServerError(Kind::BadRequest, "La contraseña no puede estar vacía.");
+
+    const QByteArray hash = hashOf(password.toUtf8());
+    QLockFile lock(file + ".lock");
+    if (!lock.tryLock(kWaitLimitMs))
+        throw fileFailure(file, "no se pudo reservar para escribirlo");
+    Hashes hashes = QFile::exists(file) ? readHashes(file) : Hashes();
+    hashes[name] = hash;
+    writeHashes(file, hashes);
+}
+
+Logins::Logins(QString file)
+    : m_file(std::move(file))
+    , m_decoyHash(hashOf(randomText()))
+    , m_freeHashers(kConcurrentHashes)
+{
+    readHashes(m_file);
+}
+
+bool Logins::accepts(const QString& name, const QString& password)
+{
+    if (!m_freeHashers.tryAcquire(1, kWaitLimitMs))
+        throw ServerError(Kind::Unavailable,
+                          "Hay demasiados inicios de sesión a la vez. Inténtelo de nuevo.");
+    const QSemaphoreReleaser release(m_freeHashers);
+
+    const Hashes hashes = readHashes(m_file);
+    const QByteArray hash = hashes.value(name, m_decoyHash);
+    const QByteArray given = password.toUtf8();
+    const bool matches =
+        crypto_pwhash_argon2id_str_verify(hash.constData(), given.constData(), given.size()) == 0;
+    return matches && hashes.contains(name);
+}
+
+} // namespace orvalt::server
