@@ -1,0 +1,99 @@
+#include "server/RawClient.h"
+#include "server/Records.h"
+#include "server/standalone/Tokens.h"
+
+#include <QRegularExpression>
+
+#include <csignal>
+#include <list>
+
+namespace orvalt::test {
+namespace {
+
+using server::Tokens;
+using testing::Not;
+
+class Login : public testing::Test {
+protected:
+    SampleFile file;
+    ServerProcess process{file.path};
+};
+
+TEST_F(Login, NothingElseAnswersWithoutAValidToken)
+{
+    QByteArray forged = authorizationFor(process);
+    forged.replace(forged.size() - 3, 1, "x");
+    const QByteArray body = R"({"commandText": "select 1", "arguments": [], "kind": "insert",
+                                "table": "nm_lirfo", "values": {"cod_empr": 6}})";
+
+    for (const char* path : {"/v1/providers/DtsPTemporal/open", "/v1/providers/DtsPNmLirfo/apply",
+                             "/v1/methods/BuscarPathProgramaArreglo", "/v1/otra"}) {
+        for (const QByteArray& header : {QByteArray(), QByteArray("Authorization: Bearer \r\n"), forged})
+            EXPECT_EQ(RawClient(process).exchange(RawClient::request(path, header, body)).status, 401)
+                << path;
+    }
+    EXPECT_EQ(recordOf(*process.signIn(), 6), QVariantMap());
+}
+
+TEST_F(Login, WrongPasswordAndUnknownUserLookAlike)
+{
+    const auto wrong = RawClient(process).exchange(RawClient::login(ServerProcess::user(), "otra"));
+    const auto unknown = RawClient(process).exchange(RawClient::login("nadie", process.password()));
+    EXPECT_EQ(wrong.status, 401);
+    EXPECT_EQ(unknown.status, 401);
+    EXPECT_EQ(wrong.body, unknown.body);
+    EXPECT_EQ(refusalOf([&] { protocol::signIn({process.url()}, ServerProcess::user(), ""); }),
+              Kind::Unauthorized);
+}
+
+TEST_F(Login, AFloodCannotExhaustMemory)
+{
+    // Hashed all at once, these would take 4 GiB.
+    std::list<RawClient> flood;
+    for (int count = 0; count < 64; ++count)
+        flood.emplace_back(process).send(RawClient::login("nadie", "otra"));
+    for (RawClient& client : flood)
+        EXPECT_THAT(client.receive().status, testing::AnyOf(401, 503));
+
+    const QString status = contentsOf(QString("/proc/%1/status").arg(process.pid()));
+    const int peakKib = QRegularExpression(R"(VmHWM:\s*(\d+))").match(status).captured(1).toInt();
+    EXPECT_GT(peakKib, 0);
+    EXPECT_LT(peakKib, 768 * 1024);
+    process.signIn();
+}
+
+TEST_F(Login, NoSecretReachesALogAMessageOrTheProcessList)
+{
+    const QByteArray password = process.password().toUtf8();
+    const QByteArray token = authorizationFor(process);
+    QString seen = contentsOf(QString("/proc/%1/cmdline").arg(process.pid())).replace('\0', ' ');
+    for (const QByteArray& request :
+         {RawClient::request("/v1/login", {}, R"({"user": "nomina", "password": ")" + password),
+          RawClient::login(password, password),
+          RawClient::request("/v1/methods/BuscarPathProgramaArreglo", token,
+                             R"({"arguments": [0, ")" + password + "\"]}")})
+        seen += RawClient(process).exchange(request).body.c_str();
+    seen += contentsOf(process.loginsFile());
+    seen += process.stop(SIGTERM).output;
+
+    EXPECT_THAT(seen, Not(Mentions(process.password())));
+    EXPECT_THAT(seen, Not(Mentions(QString(token.trimmed().split(' ').last()))));
+}
+
+TEST(Tokens, ExpireAndAreBoundedForEachUser)
+{
+    Tokens tokens;
+    const auto start = Tokens::Clock::now();
+    const QByteArray kept = tokens.issue("caja", start);
+    const QByteArray oldest = tokens.issue("nomina", start);
+    EXPECT_EQ(tokens.userOf(oldest, start + Tokens::kLifetime / 2), "nomina");
+    EXPECT_EQ(tokens.userOf(oldest, start + Tokens::kLifetime), std::nullopt);
+
+    for (size_t count = 0; count < Tokens::kLimitPerUser; ++count)
+        tokens.issue("nomina", start);
+    EXPECT_EQ(tokens.userOf(oldest, start), std::nullopt);
+    EXPECT_EQ(tokens.userOf(kept, start), "caja");
+}
+
+} // namespace
+} // namespace orvalt::test

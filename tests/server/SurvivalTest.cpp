@@ -1,0 +1,177 @@
+#include "server/RawClient.h"
+#include "server/Records.h"
+#include "server/standalone/DatabasePool.h"
+#include "support/servers/PostgresCluster.h"
+
+#include <csignal>
+#include <future>
+#include <list>
+
+namespace orvalt::test {
+namespace {
+
+/// Moves two codes together, so that half a post would show.
+Change increment(AppServer& clerk, int company, const QString& stamp)
+{
+    const QVariantMap record = recordOf(clerk, company);
+    const int next = record["COD_SUEL"].toInt() + 1;
+    return updateOf(record, {{"COD_SUEL", next}, {"COD_COMI", next}, {"ACT_USUA", stamp}});
+}
+
+class Survival : public testing::Test {
+protected:
+    Survival() { cluster.execute("update nm_lirfo set cod_suel = 0, cod_comi = 0"); }
+    void TearDown() override { process.stop(SIGTERM).require(); }
+
+    int counterOf(int company) const
+    {
+        return cluster
+            .execute(QString("select cod_suel from nm_lirfo where cod_empr = %1 and cod_suel = cod_comi")
+                         .arg(company))
+            .toInt();
+    }
+
+    int serverConnections(const QString& condition = "true") const
+    {
+        return cluster
+            .execute("select count(*) from pg_stat_activity where usename = 'orvalt' and " + condition)
+            .toInt();
+    }
+
+    /// Has a clerk post without pause, strikes, and checks what the clerk was told against what is stored.
+    void strikeDuringPosts(const std::function<void()>& strike, const std::function<void()>& recover)
+    {
+        const auto clerk = process.signIn();
+        for (int round = 0; round < 3; ++round) {
+            const int before = counterOf(1);
+            std::atomic<int> acknowledged = before;
+            Change change = increment(*clerk, 1, "caja");
+            auto failure = std::async(std::launch::async, [&] {
+                return refusalOf([&] {
+                    for (;; change = updateOf(change.values, {{"COD_SUEL", acknowledged + 1},
+                                                              {"COD_COMI", acknowledged + 1}})) {
+                        post(*clerk, change);
+                        ++acknowledged;
+                    }
+                });
+            });
+            waitUntil("some posts", [&] { return acknowledged >= before + 5; });
+            strike();
+            EXPECT_EQ(failure.get(), Kind::Unavailable);
+            recover();
+
+            EXPECT_THAT(counterOf(1) - acknowledged, testing::AnyOf(0, 1));
+            post(*clerk, change);
+            EXPECT_EQ(counterOf(1), acknowledged + 1);
+        }
+    }
+
+    PostgresCluster cluster;
+    ServerProcess process{cluster.uri()};
+};
+
+TEST_F(Survival, TwoHundredClerksShareAFewDatabaseConnections)
+{
+    const QByteArray request = RawClient::request("/v1/providers/DtsPNmConce/open", authorizationFor(process),
+                                                  R"({"params": {"CODEMPR": 1, "cod_conc": 10}})");
+    // Each is answered while all before it sit idle on their connections.
+    std::list<RawClient> clerks;
+    for (int count = 0; count < 200; ++count)
+        ASSERT_EQ(clerks.emplace_back(process).exchange(request).status, 200);
+
+    for (RawClient& clerk : clerks)
+        clerk.send(request);
+    for (RawClient& clerk : clerks)
+        EXPECT_THAT(clerk.receive().body, testing::HasSubstr("Sueldo básico"));
+    EXPECT_LE(serverConnections(), server::DatabasePool::kSize);
+}
+
+TEST_F(Survival, RacingWritersOnTwoServersLoseNoUpdate)
+{
+    constexpr int kWriters = 6;
+    constexpr int kPostsEach = 10;
+    const ServerProcess second(cluster.uri());
+    std::atomic<int> inserted = 0;
+
+    const auto write = [&](const std::unique_ptr<AppServer>& clerk, const QString& stamp) {
+        const auto succeeds = [&](const Change& change) {
+            const auto refusal = refusalOf([&] { post(*clerk, change); });
+            EXPECT_THAT(refusal, testing::AnyOf(std::nullopt, Kind::Conflict));
+            return !refusal;
+        };
+        inserted += succeeds(insertOf({{"cod_empr", 6}, {"cod_suel", 0}, {"act_usua", stamp}}));
+        // Each refusal is owed to another writer's success, which bounds the attempts.
+        for (int posted = 0, attempts = 0; posted < kPostsEach && attempts < kWriters * kPostsEach;
+             ++attempts)
+            posted += succeeds(increment(*clerk, 6, stamp));
+    };
+
+    std::vector<std::unique_ptr<AppServer>> clerks(kWriters);
+    for (int writer = 0; writer < kWriters; ++writer)
+        clerks[writer] = (writer % 2 ? second : process).signIn();
+    std::vector<std::future<void>> writers(kWriters);
+    for (int writer = 0; writer < kWriters; ++writer)
+        writers[writer] =
+            std::async(std::launch::async, write, std::move(clerks[writer]), QString::number(writer));
+    for (auto& writer : writers)
+        writer.get();
+
+    EXPECT_EQ(inserted, 1);
+    EXPECT_EQ(counterOf(6), kWriters * kPostsEach);
+}
+
+TEST_F(Survival, AcknowledgedPostsOutliveAKilledServer)
+{
+    strikeDuringPosts([&] { process.stop(SIGKILL); }, [&] { process.start(); });
+}
+
+TEST_F(Survival, AcknowledgedPostsOutliveADatabaseCrash)
+{
+    // The server must insist on durable commits whatever the cluster's default is.
+    cluster.execute("alter role orvalt set synchronous_commit = off");
+    strikeDuringPosts([&] { cluster.crash(); }, [&] { cluster.start(); });
+}
+
+TEST_F(Survival, ADatabaseRestartBetweenRequestsGoesUnnoticed)
+{
+    const auto clerk = process.signIn();
+    const Change change = increment(*clerk, 1, "caja");
+    cluster.crash();
+    cluster.start();
+    post(*clerk, change);
+    EXPECT_EQ(counterOf(1), 1);
+}
+
+TEST_F(Survival, APostWhoseAnswerWasLostCanBeRepeated)
+{
+    const auto clerk = process.signIn();
+    const Change change = increment(*clerk, 1, "caja");
+    RawClient deaf(process);
+    deaf.send(RawClient::request("/v1/providers/DtsPNmLirfo/apply", authorizationFor(process),
+                                 protocol::wire::encode(change).c_str()));
+    waitUntil("the post to be stored", [&] { return counterOf(1) == 1; });
+    process.stop(SIGKILL);
+    process.start();
+
+    post(*clerk, change);
+    EXPECT_EQ(counterOf(1), 1);
+}
+
+TEST_F(Survival, ARowHeldByAnotherProgramStopsOnlyItsOwnPost)
+{
+    const auto clerk = process.signIn();
+    const Change change = increment(*clerk, 1, "caja");
+    PostgresSession holder(cluster.adminUri());
+    holder.execute("begin; select from nm_lirfo where cod_empr = 1 for update");
+
+    EXPECT_THAT(failureOf([&] { post(*clerk, change); }), Mentions("bloqueada"));
+    post(*clerk, increment(*clerk, 2, "caja"));
+    EXPECT_EQ(serverConnections("state <> 'idle'"), 0);
+
+    holder.execute("rollback");
+    post(*clerk, change);
+    EXPECT_EQ(counterOf(1), 1);
+}
+
+} // namespace
+} // namespace orvalt::test
