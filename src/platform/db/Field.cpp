@@ -25,12 +25,6 @@ QString plainText(const QVariant& value)
     }
 }
 
-ConversionError notOfType(const Field& field, const QVariant& value, const QString& expected)
-{
-    return ConversionError(QStringLiteral("«%1» no es un valor válido para %2: debe ser %3.")
-                               .arg(plainText(value), field.displayLabel().trimmed(), expected));
-}
-
 template <typename Integer>
 qlonglong toInteger(const Field& field, const QVariant& value)
 {
@@ -38,9 +32,8 @@ qlonglong toInteger(const Field& field, const QVariant& value)
     bool ok = false;
     const qlonglong number = plainText(value).toLongLong(&ok);
     if (!ok || number < Limits::min() || number > Limits::max())
-        throw notOfType(
-            field, value,
-            QStringLiteral("un número entero entre %1 y %2").arg(Limits::min()).arg(Limits::max()));
+        throw field.notOfType(
+            value, QStringLiteral("un número entero entre %1 y %2").arg(Limits::min()).arg(Limits::max()));
     return number;
 }
 
@@ -98,6 +91,12 @@ void Field::setText(const QString& text)
     setValue(blank ? QVariant() : QVariant(text));
 }
 
+ConversionError Field::notOfType(const QVariant& value, const QString& expected) const
+{
+    return ConversionError(QStringLiteral("«%1» no es un valor válido para %2: debe ser %3.")
+                               .arg(plainText(value), displayLabel().trimmed(), expected));
+}
+
 QVariant Field::converted(const QVariant& value) const
 {
     if (!value.isValid())
@@ -112,12 +111,12 @@ QVariant Field::converted(const QVariant& value) const
         bool ok = false;
         const double number = value.toDouble(&ok);
         if (!ok || !std::isfinite(number))
-            throw notOfType(*this, value, QStringLiteral("un número"));
+            throw notOfType(value, QStringLiteral("un número"));
         return number;
     }
     case FieldType::DateTime:
         if (!value.toDateTime().isValid())
-            throw notOfType(*this, value, QStringLiteral("una fecha"));
+            throw notOfType(value, QStringLiteral("una fecha"));
         return value.toDateTime();
     case FieldType::Blob:
         return value.toByteArray();

@@ -54,6 +54,8 @@ public:
 
     /// The value in this field's type. Throws ConversionError rather than wrap or round a number.
     QVariant converted(const QVariant& value) const;
+    /// The error that tells the clerk what the value should have been, such as "una fecha".
+    ConversionError notOfType(const QVariant& value, const QString& expected) const;
 
     int Tag = 0;
 

@@ -1,0 +1,171 @@
+#include "platform/ui/DbEdit.h"
+
+#include "platform/ui/Messages.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScopeGuard>
+#include <QTabWidget>
+
+namespace orvalt {
+namespace {
+
+/// Swallows the clerk's input to the whole program while it lives.
+class InputHold : public QObject {
+public:
+    explicit InputHold(QObject* parent)
+        : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->isInputEvent(); }
+};
+
+} // namespace
+
+DbEdit::DbEdit(DataSource* source, QString dataField, Access access, QWidget* parent)
+    : QLineEdit(parent)
+    , m_source(source)
+    , m_dataField(std::move(dataField))
+    , m_access(access)
+{
+    if (access == Access::ReadOnly) {
+        setFocusPolicy(Qt::ClickFocus);
+        QPalette shaded = palette();
+        shaded.setColor(QPalette::Base, shaded.color(QPalette::Window));
+        setPalette(shaded);
+    }
+    connect(source, &DataSource::rowsReplaced, this, &DbEdit::bindField);
+    connect(source, &DataSource::dataChanged, this, &DbEdit::follow);
+    connect(this, &QLineEdit::textEdited, this, guardedSlot([this] { beginTyping(); }));
+    bindField();
+    showValue();
+}
+
+DbEdit::~DbEdit()
+{
+    if (isTyping())
+        m_source->setTypingIn(nullptr);
+}
+
+void DbEdit::bindField()
+{
+    const DataSet* dataSet = m_source->dataSet();
+    if (!m_field || m_field->parent() != dataSet)
+        m_field = dataSet ? dataSet->findField(m_dataField) : nullptr;
+}
+
+void DbEdit::follow(const Field* changed)
+{
+    // Typed text outlives everything but the end of the edit and a write to this very field.
+    if (isTyping() && m_field && changed != m_field && m_source->dataSet()->isEditing())
+        return;
+    showValue();
+}
+
+void DbEdit::showValue()
+{
+    if (isTyping())
+        m_source->setTypingIn(nullptr);
+
+    const bool readOnly = m_access == Access::ReadOnly || !m_field || !m_source->canEdit();
+    if (readOnly != isReadOnly())
+        setReadOnly(readOnly);
+
+    const QString value = m_field ? m_field->text() : QString();
+    if (value == text())
+        return;
+    setText(value);
+    if (hasFocus() && !readOnly)
+        selectAll();
+    else
+        setCursorPosition(0);
+}
+
+bool DbEdit::isTyping() const
+{
+    return m_source && m_source->isTypingIn(this);
+}
+
+void DbEdit::beginTyping()
+{
+    if (isTyping())
+        return;
+    auto undo = qScopeGuard([this] { showValue(); });
+    m_source->commitTypedText();
+    m_source->setTypingIn(this);
+    m_source->dataSet()->edit();
+    undo.dismiss();
+}
+
+void DbEdit::store()
+{
+    const auto refresh = qScopeGuard([this] { showValue(); });
+    m_field->setText(text());
+}
+
+void DbEdit::commit()
+{
+    auto refused = qScopeGuard([this] { reclaimFocus(); });
+    store();
+    refused.dismiss();
+}
+
+void DbEdit::reclaimFocus()
+{
+    QWidgetList ancestors;
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget())
+        ancestors.prepend(ancestor);
+
+    // Outermost first: turning to a page may itself choose among that page's sub-pages.
+    for (QWidget* ancestor : std::as_const(ancestors)) {
+        auto* pages = qobject_cast<QTabWidget*>(ancestor);
+        for (int page = 0; pages && page < pages->count(); ++page) {
+            if (pages->widget(page)->isAncestorOf(this))
+                pages->setCurrentIndex(page);
+        }
+    }
+    setFocus(Qt::OtherFocusReason);
+    selectAll();
+}
+
+void DbEdit::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isTyping() && enter) {
+        guarded([this] { commit(); });
+        selectAll();
+    } else if (isTyping() && event->key() == Qt::Key_Escape) {
+        showValue();
+    } else {
+        QLineEdit::keyPressEvent(event);
+    }
+}
+
+void DbEdit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+
+    const Qt::FocusReason reason = event->reason();
+    const bool willReturn = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+                            reason == Qt::MenuBarFocusReason;
+    if (!isTyping() || willReturn)
+        return;
+
+    try {
+        store();
+    } catch (const std::exception&) {
+        // Qt is in the middle of moving the focus, so the message has to wait; and the click that took
+        // the focus away must not go on to do what it was meant for.
+        auto report = [this, hold = new InputHold(this), failure = std::current_exception()] {
+            delete hold;
+            reclaimFocus();
+            guarded([&failure] { std::rethrow_exception(failure); });
+        };
+        QMetaObject::invokeMethod(this, std::move(report), Qt::QueuedConnection);
+    }
+}
+
+} // namespace orvalt
