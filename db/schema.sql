@@ -40,7 +40,7 @@ create table if not exists gn_empre (
 create table if not exists nm_conce (
     cod_empr smallint not null check (cod_empr between -32768 and 32767 and cod_empr = cast(cod_empr as integer)),
     cod_conc smallint not null check (cod_conc between -32768 and 32767 and cod_conc = cast(cod_conc as integer)),
-    nom_conc varchar(40) not null check (length(nom_conc) <= 40),
+    nom_conc varchar(40) check (length(nom_conc) <= 40),
     primary key (cod_empr, cod_conc)
 );
 
