@@ -1,0 +1,110 @@
+#include "screen/UNmLirfo.h"
+
+#include "data/DNmLirfo.h"
+#include "framework/Ugnnorma.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Components.h"
+
+#include <QScopedValueRollback>
+
+namespace orvalt {
+namespace {
+
+constexpr int kAdjustmentsPage = 2;
+constexpr int kFeesSubPage = 2;
+
+void reopenForCompany(SClientDataSet& dataSet, QStringView parameter)
+{
+    dataSet.close();
+    dataSet.setParam(parameter, application().Tag);
+    dataSet.open();
+}
+
+} // namespace
+
+QPointer<TFrmNmLirfo> FrmNmLirfo;
+
+TFrmNmLirfo::TFrmNmLirfo()
+    : ZInfoAyuda1(named<TZInfoAyuda>("ZInfoAyuda1", dtsFrm, this))
+{
+    setObjectName("FrmNmLirfo");
+    setWindowTitle(QString(kProductFamily) + " - Nómina - Parámetros por Conceptos");
+    HelpContext = 561003;
+    resize(727, 567);
+
+    DBQbe1->ExcluirCampos = {"CAS_CONT"};
+    NotasOrvalt->TituloForma = "Parámetros de Conceptos";
+    NotasOrvalt->Forma = "FrmNmLirfo";
+    DCOMCnction->ServerGUID = QString::fromUtf16(protocol::kServerGuid);
+    DCOMCnction->ServerName = QString::fromUtf16(protocol::kServerName);
+    DtmNmLirfo->bindTo({
+        .DCOMCnction = DCOMCnction,
+        .CdsTemporal = CdsTemporal,
+        .CodiUsua = [this] { return CodiUsua(); },
+    });
+
+    createPages();
+    createGridColumns();
+    describeLookupButtons();
+    connect(PagCtlPrincipal, &QTabWidget::currentChanged, this, &TFrmNmLirfo::PagCtlPrincipalChange);
+
+    TFrmNmLirfo::FormCreate(this);
+    rememberInitialLayout();
+}
+
+void TFrmNmLirfo::FormCreate(QObject* sender)
+{
+    dtsFrm->setDataSet(DtmNmLirfo->QryNmLirfo);
+    DBQbe1->SetDataset(DtmNmLirfo->QryNmLirfo);
+    gStNombProg = "ZNmLirfo";
+    gByParametro = 3;
+    gStCampoLlave = "COD_EMPR";
+    gStSQLQryNmLirfo = DtmNmLirfo->QryNmLirfo->CommandText;
+
+    TfrmFormaMaestro::FormCreate(sender);
+
+    PagCtlPrincipal->setCurrentWidget(TabShtPagos);
+    PagCtlReajustes->setTabVisible(kFeesSubPage, false);
+    GenerarListaCamposGrilla();
+}
+
+void TFrmNmLirfo::cmbEmpresaChange(QObject* sender)
+{
+    TfrmFormaMaestro::cmbEmpresaChange(sender);
+
+    reopenForCompany(*DtmNmLirfo->QryGnEmpre, u"PSM_COD_EMPR");
+    assignHelpEntries();
+    registerHelpKeys(1, 44);
+    reopenForCompany(*DtmNmLirfo->QryNmConce, u"CODEMPR");
+    AjustarFormaPais();
+    reinitialiseQuery();
+    reopenForCompany(*DtmNmLirfo->QryGnEmpresa, u"P_COD_EMPR");
+    registerHelpKeys(45, 52);
+    if (DtmNmLirfo->GetPaisEmpresa() == 2)
+        relabelForCountry2();
+    GenerarListaCamposGrilla();
+}
+
+void TFrmNmLirfo::reinitialiseQuery()
+{
+    const QScopedValueRollback base(DtmNmLirfo->QryNmLirfo->CommandText, gStSQLQryNmLirfo);
+    DBQbe1->Inicializar(gBoUsuaAudi);
+}
+
+QString TFrmNmLirfo::CodiUsua() const
+{
+    return gStCodiUsua;
+}
+
+void TFrmNmLirfo::PagCtlPrincipalChange()
+{
+    if (PagCtlPrincipal->currentIndex() == kAdjustmentsPage)
+        PagCtlReajustes->setCurrentWidget(TabShtReajSegSocial);
+}
+
+void TFrmNmLirfo::BtnReporteClick(QObject*)
+{
+    throw Exception("El reporte no está disponible.");
+}
+
+} // namespace orvalt
