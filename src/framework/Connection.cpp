@@ -2,6 +2,7 @@
 
 #include "framework/Ugnnorma.h"
 #include "platform/Exception.h"
+#include "protocol/RemoteServer.h"
 
 namespace orvalt {
 namespace {
@@ -36,6 +37,10 @@ protocol::AppServer& SDCOMConnection::appServer()
 
 std::unique_ptr<protocol::AppServer> SDCOMConnection::createServer() const
 {
+    if (gStProtocolo == u"http" || gStProtocolo == u"https") {
+        const QString url = gStParSrv.contains("://") ? gStParSrv : gStProtocolo + "://" + gStParSrv;
+        return protocol::signIn({url, trustedAuthorities}, gStParUsu, gStParPas);
+    }
     if (gStProtocolo != u"local")
         throw Exception(QStringLiteral("El protocolo «%1» no está disponible.").arg(gStProtocolo));
     if (const ServerFactory create = serverClasses.value(ServerGUID))

@@ -8,7 +8,7 @@ namespace orvalt {
 // Handed over by the host when it loads a module.
 extern QString gStProtocolo; ///< "local", "http" or "https".
 extern QString gStAliasCnx;
-extern QString gStParSrv; ///< The database file, or the server's address.
+extern QString gStParSrv; ///< The database file, or the server's URL or "host:port".
 extern QString gStParUsu;
 extern QString gStParPas;
 extern QString gStParEmp; ///< The company to start with.

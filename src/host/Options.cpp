@@ -43,6 +43,8 @@ Options parseOptions(int argc, char** argv)
         if (parser.isSet(place) && parser.value(place).isEmpty())
             throw Exception(QStringLiteral("--%1 necesita un valor.").arg(place.names().constFirst()));
     }
+    if (parser.value(server).contains(u'@'))
+        throw Exception("La dirección del servidor no lleva usuario ni contraseña.");
     if (parser.isSet(company) && parser.value(company).toShort() <= 0)
         throw Exception("--company necesita un código de empresa: un número entre 1 y 32767.");
 

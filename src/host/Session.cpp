@@ -3,17 +3,24 @@
 #include "framework/Connection.h"
 #include "framework/Ugnnorma.h"
 #include "platform/Exception.h"
+#include "platform/ui/Messages.h"
+#include "protocol/RemoteServer.h"
+#include "protocol/ServerError.h"
 #include "server/LocalServer.h"
 
 #include <QDate>
 #include <QDir>
+#include <QInputDialog>
 #include <QStandardPaths>
+#include <QTextDocument>
 
 #include <pwd.h>
 #include <unistd.h>
 
 namespace orvalt::host {
 namespace {
+
+constexpr char kPasswordVariable[] = "ORVALT_PASSWORD";
 
 QString loginName()
 {
@@ -45,6 +52,40 @@ void useLocalServer(Session& session, const Options& options)
                         [] { return server::openLocalServer(gStParSrv, gStParUsu); });
 }
 
+QString askPassword(const Session& session)
+{
+    QInputDialog dialog;
+    dialog.setWindowTitle("Orvalt");
+    dialog.setTextEchoMode(QLineEdit::Password);
+    dialog.setLabelText(Qt::convertFromPlainText(
+        QStringLiteral("Contraseña de %1 en %2:").arg(session.user, session.server)));
+    if (dialog.exec() != QDialog::Accepted)
+        throw Abort();
+    return dialog.textValue();
+}
+
+void useRemoteServer(Session& session, const Options& options)
+{
+    session.protocol = options.server.section("://", 0, 0).toLower();
+    session.server = options.server;
+    setTrustedAuthorities(options.authorities);
+
+    const bool preset = qEnvironmentVariableIsSet(kPasswordVariable);
+    for (;;) {
+        session.password = preset ? qEnvironmentVariable(kPasswordVariable) : askPassword(session);
+        // The print system starts other programs, which must not inherit it.
+        qunsetenv(kPasswordVariable);
+        try {
+            protocol::signIn({options.server, options.authorities}, session.user, session.password);
+            return;
+        } catch (const protocol::ServerError& failure) {
+            if (preset || failure.kind() != protocol::ServerError::Kind::Unauthorized)
+                throw;
+            showError(failure.what());
+        }
+    }
+}
+
 } // namespace
 
 Session openSession(const Options& options)
@@ -56,7 +97,10 @@ Session openSession(const Options& options)
         .parameters = options.parameters,
         .versionAndDate = ORVALT_VERSION ";" + QDate::currentDate().toString(u"dd/MM/yyyy"),
     };
-    useLocalServer(session, options);
+    if (options.server.isEmpty())
+        useLocalServer(session, options);
+    else
+        useRemoteServer(session, options);
     return session;
 }
 

@@ -24,10 +24,16 @@ void Application::prepareForWindows()
     m_translator = translator;
 
     qAddPostRoutine([] {
-        auto& owned = application().m_owned;
-        while (!owned.isEmpty())
-            delete owned.takeLast();
+        while (!application().objects().isEmpty())
+            delete application().objects().constLast();
     });
+}
+
+QObjectList Application::objects() const
+{
+    QObjectList alive(m_owned.begin(), m_owned.end());
+    alive.removeAll(nullptr);
+    return alive;
 }
 
 void Application::adopt(QObject* object)

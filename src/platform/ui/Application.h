@@ -21,6 +21,9 @@ public:
         adopt(reference);
     }
 
+    /// The forms and data modules that exist, oldest first.
+    QObjectList objects() const;
+
     /// Makes Qt's own buttons and dialogs speak Spanish. Throws if the process has no QApplication.
     void prepareForWindows();
 
