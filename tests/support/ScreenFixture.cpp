@@ -11,9 +11,9 @@ void ScreenFixture::open()
     application().createForm(FrmNmLirfo);
     application().createForm(Captura);
     FrmNmLirfo->show();
+    QCoreApplication::processEvents();
     FrmNmLirfo->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(FrmNmLirfo));
-    QCoreApplication::processEvents();
 }
 
 void ScreenFixture::destroy()
