@@ -32,8 +32,7 @@ QByteArray textForm(const QVariant& value)
 
 void AnswerSize::addCell(qsizetype bytes)
 {
-    // An empty cell takes memory too.
-    m_bytes += bytes + qsizetype{sizeof(QVariant)};
+    m_bytes += kEmptyCell + bytes;
     if (m_bytes > kAnswerSizeLimit)
         throw answerTooLarge();
 }

@@ -68,6 +68,9 @@ QByteArray textForm(const QVariant& value);
 /// Adds up an answer while it is read.
 class AnswerSize {
 public:
+    /// What a cell counts for before its contents.
+    static constexpr qsizetype kEmptyCell = sizeof(QVariant);
+
     /// Counts one cell; throws once the answer is beyond kAnswerSizeLimit.
     void addCell(qsizetype bytes);
 

@@ -62,18 +62,16 @@ PostgresConnection::PostgresConnection(const QString& uri)
 RowSet PostgresConnection::run(const QString& sql, Values values)
 {
     const Bound bound(values);
-    const int sent = PQsendQueryParams(m_connection.get(), sql.toUtf8().constData(), bound.count(),
-                                       bound.types.data(), bound.texts.data(), nullptr, nullptr, 0);
-    // Otherwise libpq would hold the whole answer before its size could be counted.
-    PQsetSingleRowMode(m_connection.get());
-    return collect(sent);
+    return collect(PQsendQueryParams(m_connection.get(), sql.toUtf8().constData(), bound.count(),
+                                     bound.types.data(), bound.texts.data(), nullptr, nullptr, 0));
 }
 
-void PostgresConnection::parse(const QString& sql, Values values)
+QList<protocol::Column> PostgresConnection::describe(const QString& sql, Values values)
 {
     const Bound bound(values);
     collect(
         PQsendPrepare(m_connection.get(), "", sql.toUtf8().constData(), bound.count(), bound.types.data()));
+    return collect(PQsendDescribePrepared(m_connection.get(), "")).columns;
 }
 
 RowSet PostgresConnection::runPrepared(const char* sql, Values integers)
@@ -113,14 +111,13 @@ bool PostgresConnection::isUsable() const
 
 RowSet PostgresConnection::collect(int sent)
 {
-    // With an answer half read the connection is of no further use; closing it also stops the statement.
+    // With an answer half read the connection is of no further use.
     auto drop = qScopeGuard([this] { m_connection.reset(); });
     if (!sent)
         throw databaseFailed("se perdió la conexión");
 
     const QDeadlineTimer deadline(kSilenceLimit);
     RowSet rows;
-    AnswerSize size;
     std::optional<ServerError> failure;
     for (;;) {
         awaitResult(deadline);
@@ -130,7 +127,7 @@ RowSet PostgresConnection::collect(int sent)
         if (PQresultStatus(result.get()) == PGRES_FATAL_ERROR)
             failure = failureOfResult(result.get());
         else
-            appendResult(rows, result.get(), size);
+            rows = rowsOfResult(result.get());
     }
     drop.dismiss();
 

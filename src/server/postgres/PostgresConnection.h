@@ -11,8 +11,8 @@ class QDeadlineTimer;
 
 namespace orvalt::server {
 
-/// A libpq connection that speaks in row sets. No call waits much beyond kStatementTimeLimit or reads
-/// beyond kAnswerSizeLimit: it drops the connection instead, and isUsable() tells.
+/// A libpq connection that speaks in row sets. No call waits much beyond kStatementTimeLimit: it drops
+/// the connection instead, and isUsable() tells.
 class PostgresConnection {
 public:
     explicit PostgresConnection(const QString& uri);
@@ -20,8 +20,8 @@ public:
     /// Runs one statement. It goes by the extended protocol, in which PostgreSQL refuses a second one.
     RowSet run(const QString& sql, Values values = {});
 
-    /// Has PostgreSQL read the statement and resolve its names, without running it.
-    void parse(const QString& sql, Values values);
+    /// Has PostgreSQL read the statement and resolve its names, without running it. Gives its columns.
+    QList<protocol::Column> describe(const QString& sql, Values values);
 
     /// Runs a constant statement on integers, in one round trip from the second time on.
     RowSet runPrepared(const char* sql, Values integers);

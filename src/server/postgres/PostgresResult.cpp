@@ -57,12 +57,14 @@ QVariant toCell(const QByteArray& text, ColumnType type)
 
 } // namespace
 
-void appendResult(RowSet& rows, const PGresult* result, AnswerSize& size)
+RowSet rowsOfResult(const PGresult* result)
 {
+    RowSet rows;
     const int width = PQnfields(result);
-    for (int column = rows.columns.size(); column < width; ++column)
+    for (int column = 0; column < width; ++column)
         rows.columns.append({PQfname(result, column), columnType(PQftype(result, column))});
 
+    AnswerSize size;
     for (int row = 0; row < PQntuples(result); ++row) {
         for (int column = 0; column < width; ++column) {
             const auto text =
@@ -72,6 +74,7 @@ void appendResult(RowSet& rows, const PGresult* result, AnswerSize& size)
                                                                : toCell(text, rows.columns[column].type));
         }
     }
+    return rows;
 }
 
 ServerError failureOfResult(const PGresult* result)

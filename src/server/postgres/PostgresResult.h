@@ -6,8 +6,8 @@
 
 namespace orvalt::server {
 
-/// Adds the result's rows, and its columns if `rows` has none yet.
-void appendResult(RowSet& rows, const PGresult* result, AnswerSize& size);
+/// The columns and rows of a successful result; throws beyond kAnswerSizeLimit.
+RowSet rowsOfResult(const PGresult* result);
 
 /// What a failed result means to a clerk.
 ServerError failureOfResult(const PGresult* result);
