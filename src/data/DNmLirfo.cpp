@@ -1,6 +1,7 @@
 #include "data/DNmLirfo.h"
 
 #include "data/RecordFields.h"
+#include "data/ReportTemplate.h"
 #include "platform/ui/Application.h"
 
 #include <QDateTime>
@@ -12,13 +13,20 @@ QPointer<TDtmNmLirfo> DtmNmLirfo;
 TDtmNmLirfo::TDtmNmLirfo()
     : QryNmLirfo(new SClientDataSet("QryNmLirfo", "DtsPNmLirfo", this))
     , QryNmConce(new SClientDataSet("QryNmConce", "DtsPNmConce", this))
+    , frxEstandar(new report::Report("frxEstandar", parameterReport(), this))
+    , frxDBDtsEmpresa(new report::ReportDataSet(kCompanyReportData, this))
     , QryGnEmpresa(new SClientDataSet("QryGnEmpresa", "DtsPGnEmpresa", this))
+    , frxDBDtsDatos(new report::ReportDataSet(kRecordReportData, this))
+    , PrinterSetupDialog1(new report::PrinterSetupDialog("PrinterSetupDialog1", *frxEstandar, this))
+    , frxPDFExport1(new report::PdfExport("frxPDFExport1", this))
     , QryGnEmpre(new SClientDataSet("QryGnEmpre", "DtsGnEmpre", this))
 {
     setObjectName("DtmNmLirfo");
     describeRecord();
     describeCatalogue();
     describeCompanies();
+    describeReport();
+    DataModuleCreate(this);
 }
 
 void TDtmNmLirfo::describeRecord()
@@ -72,6 +80,7 @@ void TDtmNmLirfo::bindTo(MainFormLinks form)
     m_form = std::move(form);
     for (SClientDataSet* dataSet : {QryNmLirfo, QryNmConce, QryGnEmpresa, QryGnEmpre})
         dataSet->setRemoteServer(m_form.DCOMCnction);
+    frxDBDtsEmpresa->setDataSet(m_form.CdsGnEmpre);
 }
 
 int TDtmNmLirfo::GetPaisEmpresa()

@@ -2,6 +2,9 @@
 
 #include "data/Roles.h"
 #include "framework/ClientDataSet.h"
+#include "platform/report/PdfExport.h"
+#include "platform/report/PrinterSetupDialog.h"
+#include "platform/report/ReportDataSet.h"
 
 #include <array>
 
@@ -10,12 +13,16 @@ namespace orvalt {
 /// The little that the data module needs of the main form.
 struct MainFormLinks {
     SDCOMConnection* DCOMCnction = nullptr;
+    SClientDataSet* CdsGnEmpre = nullptr;
     SClientDataSet* CdsTemporal = nullptr;
     std::function<QString()> CodiUsua;
+    std::function<int()> gSmPaiEmpr;
+    std::function<QString()> TabSheet3Caption;
+    std::function<QString()> TabSheet4Caption;
 };
 
-/// The module's datasets, and the rules that run from their events. It opens nothing by itself, and
-/// can reach the server only once it is bound to the main form.
+/// The module's datasets and report, and the rules that run from their events. It opens nothing by itself,
+/// and can reach the server only once it is bound to the main form.
 class TDtmNmLirfo : public QObject {
     Q_OBJECT
 
@@ -30,10 +37,15 @@ public:
     Field& codeField(RoleRef role) const { return *m_roleFields[role.index()].code; }
     Field& descriptionField(RoleRef role) const { return *m_roleFields[role.index()].description; }
 
-    SClientDataSet* const QryNmLirfo;   ///< The parameter record.
-    SClientDataSet* const QryNmConce;   ///< One concept of the current company's catalogue.
+    SClientDataSet* const QryNmLirfo; ///< The parameter record.
+    SClientDataSet* const QryNmConce; ///< One concept of the current company's catalogue.
+    report::Report* const frxEstandar;
+    report::ReportDataSet* const frxDBDtsEmpresa;
     SClientDataSet* const QryGnEmpresa; ///< The current company's tax number, name and logo.
-    SClientDataSet* const QryGnEmpre;   ///< The current company's row.
+    report::ReportDataSet* const frxDBDtsDatos;
+    report::PrinterSetupDialog* const PrinterSetupDialog1;
+    report::PdfExport* const frxPDFExport1;
+    SClientDataSet* const QryGnEmpre; ///< The current company's row.
 
 private:
     struct RoleFields {
@@ -54,6 +66,12 @@ private:
 
     // Descriptions.cpp
     void QryNmLirfoCalcFields(DataSet& record);
+
+    // Report.cpp
+    void describeReport();
+    void DataModuleCreate(QObject* sender);
+    void frxEstandarBeforePrint(report::ReportObject& sender) const;
+    void frxEstandarGetValue(const QString& name, QVariant& value) const;
 
     // Validation.cpp
     void bindValidations();

@@ -39,8 +39,12 @@ TFrmNmLirfo::TFrmNmLirfo()
     DCOMCnction->ServerName = QString::fromUtf16(protocol::kServerName);
     DtmNmLirfo->bindTo({
         .DCOMCnction = DCOMCnction,
+        .CdsGnEmpre = CdsGnEmpre,
         .CdsTemporal = CdsTemporal,
         .CodiUsua = [this] { return CodiUsua(); },
+        .gSmPaiEmpr = [this] { return gSmPaiEmpr; },
+        .TabSheet3Caption = [this] { return TabSheet3->caption(); },
+        .TabSheet4Caption = [this] { return TabSheet4->caption(); },
     });
 
     createPages();
@@ -100,11 +104,6 @@ void TFrmNmLirfo::PagCtlPrincipalChange()
 {
     if (PagCtlPrincipal->currentIndex() == kAdjustmentsPage)
         PagCtlReajustes->setCurrentWidget(TabShtReajSegSocial);
-}
-
-void TFrmNmLirfo::BtnReporteClick(QObject*)
-{
-    throw Exception("El reporte no está disponible.");
 }
 
 } // namespace orvalt
