@@ -14,7 +14,7 @@ report::Report& reportOfRecord()
     // change or a query has failed, and it would come back as the previous company's.
     const DataSet& record = *DtmNmLirfo->QryNmLirfo;
     if (!record.isActive())
-        throw Exception("Los datos de la empresa no se han podido cargar. Refresque antes de imprimir.");
+        throw Exception("No se pudieron cargar los datos. Pulse Refrescar (F5) antes de imprimir.");
     if (record.isEmpty())
         throw Exception("No hay ningún registro que imprimir.");
     return *DtmNmLirfo->frxEstandar;

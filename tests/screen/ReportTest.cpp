@@ -173,6 +173,23 @@ TEST_F(PrintedReport, ValuesPrintAsTheyAre)
                                              "Fondo de Subsistencia Pensional 1022 [Date]"}));
 }
 
+TEST_F(PrintedReport, TheLongestNamesPrintWhole)
+{
+    const QString company =
+        "COMPAÑÍA MANUFACTURERA DE MÁQUINAS Y HERRAMIENTAS DEL MAGDALENA MEDIO Y COMARCAS";
+    const QString name = "RECLASIFICACIÓN MÍNIMA MENSUAL HOMÓLOGAS";
+    session.execute(QString("update gn_empre set nom_empr = '%1' where cod_empr = 2;"
+                            "update nm_conce set nom_conc = '%2' where cod_empr = 2 and cod_conc = %3")
+                        .arg(company, name, session.stored("COD_RMOI", 2)));
+    pickCompany(2);
+    exportPdf();
+
+    const QStringList lines = pdfLines(pdf);
+    EXPECT_EQ(lines.mid(0, 2).join(' '), company);
+    EXPECT_LT(pdfWordBox(pdf, "COMARCAS").bottom(), pdfWordBox(pdf, "NIT:").top());
+    EXPECT_THAT(lines, Contains(rowOf("COD_RMOI", "Reclasificación Mínima Ingreso", 2)));
+}
+
 TEST_F(PrintedReport, ThePdfHasItsPropertiesAndTheLogo)
 {
     exportPdf();
@@ -234,7 +251,7 @@ TEST_F(PrintedReport, NeverShowsThePreviousCompanyInPlaceOfAMissingRecord)
     for (const char* name : {"Imprimir3", "Imprimir1"}) {
         find<QAction>(name).setEnabled(true); // The master form's greying-out is not the only guard.
         command(name);
-        EXPECT_THAT(modals.takeMessages(), ElementsAre(Mentions("no se han podido cargar")));
+        EXPECT_THAT(modals.takeMessages(), ElementsAre(Mentions("No se pudieron cargar")));
     }
     EXPECT_FALSE(record().isActive());
 

@@ -12,7 +12,10 @@ constexpr int kUnitsPerPoint = 10;
 constexpr qreal kMillimetresPerUnit = 25.4 / 72 / kUnitsPerPoint;
 constexpr int kSmallestFont = 3 * kUnitsPerPoint;
 constexpr int kFontStep = 2;
-constexpr qreal kSidePadding = 0.5; ///< In millimetres.
+
+// Left and right of the text, in millimetres.
+constexpr qreal kPadding = 0.5;
+constexpr qreal kFramedPadding = 1.2;
 
 QFont fontFor(const Style& style, int size)
 {
@@ -46,7 +49,8 @@ TextBlock::TextBlock(const Item& item)
                                             : QTextOption::NoWrap);
     m_layout.setTextOption(option);
 
-    const QRectF inner = item.box.adjusted(kSidePadding, 0, -kSidePadding, 0);
+    const qreal padding = item.style.framed ? kFramedPadding : kPadding;
+    const QRectF inner = item.box.adjusted(padding, 0, -padding, 0);
     const QSizeF room = inner.size() / kMillimetresPerUnit;
     int size = item.style.points * kUnitsPerPoint;
     while (!setLines(item.style, size, room) && size > kSmallestFont)

@@ -2,6 +2,7 @@
 
 #include "platform/report/Renderer.h"
 
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -34,8 +35,11 @@ std::optional<QString> chosenFile(QFileDialog& dialog)
 std::optional<QString> askFileToWrite(QWidget* parent, const QString& caption, QString title,
                                       const FileKind& kind, QFileDialog::Options options)
 {
-    // The title may come from a loaded file, and must not choose the folder.
-    const QString offered = QStringLiteral("%1.%2").arg(title.replace(u'/', u'-'), kind.suffix);
+    title.replace(u'/', u'-'); // It may come from a loaded file, and must not choose the folder.
+    // With the time in it, accepting the name that is offered does not replace an earlier report.
+    const QString offered =
+        QStringLiteral("%1 %2.%3")
+            .arg(title, QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"), kind.suffix);
     QFileDialog dialog(parent, caption, offered, kind.filter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(kind.suffix.toString());
