@@ -78,8 +78,10 @@ void TOrvaltDBgrid::followRecord()
     if (!dataSet || dataSet->isEmpty() || currentIndex().row() == dataSet->recordIndex())
         return;
     const int column = currentIndex().isValid() ? currentIndex().column() : std::max(0, columnAt(0));
-    const QModelIndex index = m_model->index(dataSet->recordIndex(), column);
-    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const auto span =
+        selectionBehavior() == SelectRows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate;
+    selectionModel()->setCurrentIndex(m_model->index(dataSet->recordIndex(), column),
+                                      QItemSelectionModel::ClearAndSelect | span);
 }
 
 void TOrvaltDBgrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -3,7 +3,6 @@
 #include "platform/ui/Components.h"
 
 #include <QKeyEvent>
-#include <QToolTip>
 
 namespace orvalt {
 namespace {
@@ -19,7 +18,7 @@ public:
         setText(text);
         setFrameShape(QFrame::Box);
         setMargin(6);
-        setPalette(QToolTip::palette());
+        setAutoFillBackground(true);
         setBackgroundRole(QPalette::ToolTipBase);
         setForegroundRole(QPalette::ToolTipText);
     }

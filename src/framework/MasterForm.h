@@ -107,6 +107,7 @@ private:
 
     QAction* m_query = nullptr;
     QLabel* m_state = nullptr;
+    QLabel* m_hint = nullptr;
     QLabel* m_notice = nullptr;
     QLabel* m_program = nullptr;
 

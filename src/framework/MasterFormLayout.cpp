@@ -2,6 +2,7 @@
 
 #include "framework/MasterForm.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/Components.h"
 #include "platform/ui/Messages.h"
 
@@ -54,16 +55,15 @@ QString withShortcut(const QAction& action)
 
 void TfrmFormaMaestro::createCommands()
 {
-    // The pages are laid out for this font's widths.
-    QFont compact("Liberation Sans");
-    compact.setPixelSize(12);
-    setFont(compact);
+    setFont(formFont());
     setContextMenuPolicy(Qt::NoContextMenu);
     menuBar()->setNativeMenuBar(false);
 
     ZNvgdrFrm = named<TZNavegador>("ZNvgdrFrm", dtsFrm, this);
     addToolBar(ZNvgdrFrm);
     PpMGrilla = named<QMenu>("PpMGrilla", this);
+    // With a line for each column it would otherwise spread over the whole screen.
+    PpMGrilla->setStyleSheet("QMenu { menu-scrollable: 1; }");
     PpMGrilla->addActions(ZNvgdrFrm->addEditCommands());
 
     Archivo1 = named<QMenu>("Archivo1", "&Archivo", this);
@@ -110,6 +110,12 @@ void TfrmFormaMaestro::createCommands()
     for (QToolButton* button : {spbPreview, spbReporte})
         connect(button, &QToolButton::clicked, this,
                 guardedSlot([this, button] { runReportCommand(button); }));
+
+    m_hint = named<QLabel>("hint", this);
+    m_hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_hint->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_hint->setIndent(4);
+    tools->addWidget(m_hint);
 }
 
 void TfrmFormaMaestro::createMainPanel()
@@ -206,6 +212,10 @@ void TfrmFormaMaestro::showStatus()
     const StateSign sign = signOf(record().state());
     m_state->setText(sign.text);
     tint(*m_state, sign.background);
+
+    // A lookup writes nothing while browsing, so the clerk needs to know what comes first.
+    const bool browsing = record().state() == DataSet::State::Browse && !record().isEmpty();
+    m_hint->setText(browsing ? "Pulse Editar (F2) para hacer cambios" : "");
 
     const bool filteredOut = record().isEmpty() && DBQbe1->hasCriteria();
     QString notice;

@@ -40,6 +40,7 @@ try {
     const host::Options options = host::parseOptions(argc, argv);
     const auto app = connectToDisplay(argc, argv);
     application().prepareForWindows();
+    QApplication::setFont(formFont());
 
     const host::Module module(QDir::cleanPath(QApplication::applicationDirPath() + "/../lib/libCNmLirfo.so"));
     host::HostWindow window(module, host::openSession(options));

@@ -42,6 +42,13 @@ void Application::adopt(QObject* object)
     m_owned << object;
 }
 
+QFont formFont()
+{
+    QFont font("Liberation Sans");
+    font.setPixelSize(12);
+    return font;
+}
+
 Application& application()
 {
     static Application instance;

@@ -42,4 +42,7 @@ private:
 
 Application& application();
 
+/// The font whose widths the forms are laid out for.
+QFont formFont();
+
 } // namespace orvalt
