@@ -14,7 +14,7 @@ QString trustedAuthorities;
 
 void registerServerClass(const QString& guid, ServerFactory factory)
 {
-    serverClasses.insert(guid, std::move(factory));
+    serverClasses[guid] = std::move(factory);
 }
 
 void setTrustedAuthorities(const QString& file)

@@ -45,7 +45,7 @@ bool needsValue(Comparison comparison)
     return comparison != Comparison::IsNull && comparison != Comparison::IsNotNull;
 }
 
-QString inSpanish(QString dateFormat)
+QString inSpanish(const QString& dateFormat)
 {
     return dateFormat.toLower().replace(u'y', u'a');
 }
