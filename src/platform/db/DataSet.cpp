@@ -63,6 +63,7 @@ void DataSet::close()
     if (!isActive())
         return;
     m_state = State::Inactive;
+    m_mayBeOutdated = false;
     m_cells = {};
     m_buffer = {};
     m_recordCount = 0;
@@ -143,7 +144,17 @@ void DataSet::calculate()
         if (field->isCalculated())
             m_buffer[field->m_index].clear();
     }
+    m_calculated = false;
     onCalcFields(*this);
+    m_calculated = true;
+}
+
+void DataSet::completeCalculation()
+{
+    if (m_calculated || !isEditing())
+        return;
+    const auto announce = qScopeGuard([this] { emit dataChanged(nullptr); });
+    calculate();
 }
 
 void DataSet::moveTo(qsizetype record)
@@ -216,7 +227,10 @@ void DataSet::post()
             throw Exception(QStringLiteral("%1 debe tener un valor.").arg(field->displayLabel()));
     }
 
+    completeCalculation();
+    m_mayBeOutdated = true;
     store(m_state == State::Edit ? storedValues(currentRow()) : QVariantMap(), storedValues(m_buffer));
+    m_mayBeOutdated = false;
     keepBuffer();
     m_state = State::Browse;
     emit dataChanged(nullptr);

@@ -52,6 +52,12 @@ public:
     void post();
     void cancel();
 
+    /// Repeats the calculation of the record being edited if the last one failed. A post does so too.
+    void completeCalculation();
+    /// Whether a post has failed since the rows were read. Someone else may have written them, or the
+    /// post itself, with only its answer lost.
+    bool mayBeOutdated() const { return m_mayBeOutdated; }
+
     Event<DataSet&> afterOpen;
     Event<DataSet&> onNewRecord;
     Event<DataSet&> afterEdit;
@@ -102,7 +108,9 @@ private:
     QVariantList m_cells; ///< Every record in one block, a cell for each field.
     qsizetype m_recordCount = 0;
     qsizetype m_current = 0;
-    QVariantList m_buffer; ///< The current record while it is edited or calculated; otherwise empty.
+    QVariantList m_buffer;    ///< The current record while it is edited or calculated; otherwise empty.
+    bool m_calculated = true; ///< The last calculation ran to its end.
+    bool m_mayBeOutdated = false;
     bool m_silent = false; ///< While set, a write neither recalculates nor is announced.
 };
 

@@ -4,20 +4,19 @@
 
 namespace orvalt {
 
-/// A dataset's row filter: one field compared with a whole number, as in "cod_conc > 0".
+/// A dataset's row filter: one field that must exceed a whole number, as in "cod_conc > 0".
 class Filter {
 public:
-    /// Throws if the text has another form. The operators are <, = and >.
+    /// Throws if the text has another form.
     explicit Filter(const QString& text);
 
     const QString& fieldName() const { return m_fieldName; }
 
     /// A field without a value passes no filter.
-    bool accepts(const QVariant& value) const;
+    bool accepts(const QVariant& value) const { return value.isValid() && value.toLongLong() > m_bound; }
 
 private:
     QString m_fieldName;
-    QChar m_operator;
     qlonglong m_bound = 0;
 };
 
