@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 
+#include <cstring>
+#include <optional>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -52,6 +54,19 @@ void useLocalServer(Session& session, const Options& options)
                         [] { return server::openLocalServer(gStParSrv, gStParUsu); });
 }
 
+/// Wipes the variable: `ps` shows the environment that the process began with, and the print system starts
+/// programs that would inherit it.
+std::optional<QString> takePresetPassword()
+{
+    char* value = std::getenv(kPasswordVariable);
+    if (!value)
+        return std::nullopt;
+    QString password = QString::fromLocal8Bit(value);
+    explicit_bzero(value, std::strlen(value));
+    qunsetenv(kPasswordVariable);
+    return password;
+}
+
 QString askPassword(const Session& session)
 {
     QInputDialog dialog;
@@ -70,11 +85,9 @@ void useRemoteServer(Session& session, const Options& options)
     session.server = options.server;
     setTrustedAuthorities(options.authorities);
 
-    const bool preset = qEnvironmentVariableIsSet(kPasswordVariable);
+    const std::optional<QString> preset = takePresetPassword();
     for (;;) {
-        session.password = preset ? qEnvironmentVariable(kPasswordVariable) : askPassword(session);
-        // The print system starts other programs, which must not inherit it.
-        qunsetenv(kPasswordVariable);
+        session.password = preset ? *preset : askPassword(session);
         try {
             protocol::signIn({options.server, options.authorities}, session.user, session.password);
             return;

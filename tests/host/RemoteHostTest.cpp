@@ -82,7 +82,9 @@ TEST_F(RemoteHost, APasswordFromTheEnvironmentIsTriedOnceAndNotPassedOn)
     EXPECT_THROW(host::openSession(options), std::runtime_error);
 
     qputenv("ORVALT_PASSWORD", server.password().toUtf8());
-    EXPECT_EQ(host::openSession(options).protocol, "https");
+    const char* visibleToPs = std::getenv("ORVALT_PASSWORD");
+    EXPECT_EQ(host::openSession(options).password, server.password());
+    EXPECT_STREQ(visibleToPs, "");
     EXPECT_FALSE(qEnvironmentVariableIsSet("ORVALT_PASSWORD"));
 }
 
