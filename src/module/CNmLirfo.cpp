@@ -5,6 +5,7 @@
 #include "lookup/DLLUFORM.h"
 #include "module/FreeParameters.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Messages.h"
 #include "screen/UNmLirfo.h"
 
 using namespace orvalt;
@@ -54,6 +55,17 @@ std::uintptr_t load(QStringView protocolName, QStringView alias, QStringView ser
     return FrmNmLirfo->winId();
 }
 
+/// While one of the module's dialogs waits, the code that opened it is still on the stack.
+bool isInsideDialog()
+{
+    if (!FrmNmLirfo)
+        return false;
+    QList<QDialog*> dialogs = FrmNmLirfo->findChildren<QDialog*>();
+    dialogs << Captura;
+    return isShowingMessage() ||
+           std::ranges::any_of(dialogs, [](QDialog* dialog) { return dialog && dialog->isVisible(); });
+}
+
 void replaceText(WideText* variable, std::u16string_view text)
 {
     freeWideText(std::exchange(*variable, allocWideText(text)));
@@ -90,6 +102,9 @@ std::uintptr_t ZOpLoadDllW(std::int32_t /*ignored*/, const char16_t* protocol, c
 // The references clear themselves as their objects go.
 void ZOpUnLoadDll()
 {
+    if (isInsideDialog())
+        throw Exception("No se puede descargar el módulo mientras tenga un diálogo abierto.");
+
     delete Captura;
     if (FrmNmLirfo)
         FrmNmLirfo->closeForUnload();

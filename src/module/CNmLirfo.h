@@ -26,7 +26,8 @@ std::uintptr_t ZOpLoadDllW(std::int32_t ignored, const char16_t* protocol, const
                            const char16_t* versionAndDate);
 
 /// Closes the window, which asks whether to save unposted changes, and destroys whatever a load has
-/// created, even one that failed.
+/// created, even one that failed. Throws, and does nothing, if it is called from within the event loop of
+/// one of the module's own dialogs.
 void ZOpUnLoadDll();
 
 /// The identity of the module's .NET application server; no load is needed. The variable must hold a

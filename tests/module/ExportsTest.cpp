@@ -6,6 +6,7 @@
 #include "support/Modals.h"
 #include "support/SampleSession.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
@@ -147,6 +148,18 @@ TEST_F(Exports, TheUnloadSavesOnRequestAndDestroysInReverseOrder)
 
     EXPECT_THAT(destroyed, ElementsAre("Captura", "FrmNmLirfo", "DtmNmLirfo"));
     EXPECT_EQ(data.stored("cod_suel"), "20");
+}
+
+TEST_F(Exports, AnUnloadFromWithinADialogFailsCleanly)
+{
+    QWidget* form = module.load(session);
+    form->show();
+    QCoreApplication::processEvents();
+    for (const char* button : {"ZPFCodSuel", "DBQbe1"}) {
+        modals.inNextDialog(
+            [this](QDialog&) { EXPECT_THAT(failureOf([this] { module.unload(); }), Mentions("diálogo")); });
+        child<QAbstractButton>(*form, button).click();
+    }
 }
 
 TEST_F(Exports, AHostEmbedsResizesAndUnloadsTheModuleAgainAndAgain)

@@ -3,8 +3,14 @@
 #include "platform/Exception.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 
 namespace orvalt {
+namespace {
+
+bool showing = false;
+
+} // namespace
 
 QMessageBox::StandardButton showMessage(const QString& text, QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons buttons)
@@ -15,12 +21,18 @@ QMessageBox::StandardButton showMessage(const QString& text, QMessageBox::Icon i
     QWidget* modal = QApplication::activeModalWidget();
     QMessageBox box(icon, title, text, buttons, modal ? modal : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    const QScopedValueRollback mark(showing, true);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 void showError(const QString& text)
 {
     showMessage(text, QMessageBox::Critical);
+}
+
+bool isShowingMessage()
+{
+    return showing;
 }
 
 bool guarded(const std::function<void()>& command)

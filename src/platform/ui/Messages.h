@@ -13,6 +13,8 @@ QMessageBox::StandardButton showMessage(const QString& text,
 
 void showError(const QString& text);
 
+bool isShowingMessage();
+
 /// The boundary between Qt and code that throws: runs a command and shows its failure, unless that is
 /// an Abort. Returns whether the command ran to its end.
 bool guarded(const std::function<void()>& command);
