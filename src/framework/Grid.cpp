@@ -3,6 +3,7 @@
 #include "platform/ui/Messages.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 
 namespace orvalt {
 namespace {
@@ -78,10 +79,7 @@ void TOrvaltDBgrid::followRecord()
     if (!dataSet || dataSet->isEmpty() || currentIndex().row() == dataSet->recordIndex())
         return;
     const int column = currentIndex().isValid() ? currentIndex().column() : std::max(0, columnAt(0));
-    const auto span =
-        selectionBehavior() == SelectRows ? QItemSelectionModel::Rows : QItemSelectionModel::NoUpdate;
-    selectionModel()->setCurrentIndex(m_model->index(dataSet->recordIndex(), column),
-                                      QItemSelectionModel::ClearAndSelect | span);
+    setCurrentIndex(m_model->index(dataSet->recordIndex(), column));
 }
 
 void TOrvaltDBgrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
@@ -89,6 +87,26 @@ void TOrvaltDBgrid::currentChanged(const QModelIndex& current, const QModelIndex
     QTableView::currentChanged(current, previous);
     if (current.isValid() && !guarded([&] { m_source->dataSet()->moveTo(current.row()); }))
         followRecord();
+}
+
+// The highlight is always on the current record: no click takes it away.
+QItemSelectionModel::SelectionFlags TOrvaltDBgrid::selectionCommand(const QModelIndex& index,
+                                                                    const QEvent*) const
+{
+    using Selection = QItemSelectionModel;
+    if (!index.isValid())
+        return Selection::NoUpdate;
+    return Selection::ClearAndSelect |
+           (selectionBehavior() == SelectRows ? Selection::Rows : Selection::NoUpdate);
+}
+
+void TOrvaltDBgrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && event->modifiers().testFlag(Qt::ControlModifier))
+        QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab); // NOLINT(bugprone-parent-virtual-call)
+    else
+        QTableView::keyPressEvent(event);
 }
 
 // Tab walks the cells but does not wrap around, so that the keyboard can leave the grid.

@@ -23,11 +23,16 @@ public:
     const Field* fieldOf(int column) const { return m_model->fieldOf(column); }
     QString titleOf(int column) const;
 
-    /// Rows alternate between the two colours; the focused cell has the system's highlight.
+    /// Rows alternate between the two colours; the focus colour, ColorFoco, is always clHighlight: the
+    /// system's.
     void setRowColours(const QColor& ColorFilaA, const QColor& ColorFilaB);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+    /// Ctrl+Tab leaves the grid from any cell.
+    void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,9 +60,17 @@ int TCaptura::showModal()
 
 bool TCaptura::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edtBusqueda && event->type() == QEvent::KeyPress)
-        edtBusquedaKeyPress();
-    return QDialog::eventFilter(watched, event);
+    if (watched != edtBusqueda || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+
+    // From the search box the clerk steps on to a neighbouring row.
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        QCoreApplication::sendEvent(DBGrid1, event);
+        return true;
+    }
+    edtBusquedaKeyPress();
+    return false;
 }
 
 void TCaptura::FormShow()
@@ -119,7 +128,8 @@ void TCaptura::edtBusquedaChange()
     try {
         CdsTmp->locate(column, column.converted(edtBusqueda->text()));
     } catch (const ConversionError&) {
-        edtBusqueda->setText(gStUltimaBusqueda);
+        // The earlier text may be from another column's search, and no better.
+        edtBusqueda->setText(edtBusqueda->text() == gStUltimaBusqueda ? QString() : gStUltimaBusqueda);
         edtValor->clear();
         throw Abort();
     }

@@ -141,6 +141,12 @@ TEST_F(Lookup, TheCodeIsSearchedAsAWholeNumberAndOtherTextIsPutBack)
             EXPECT_EQ(currentCode(), "13");
         }
         EXPECT_EQ(value.text(), "");
+
+        gStUltimaBusqueda = "de otra búsqueda";
+        search().insert("pegado");
+        EXPECT_EQ(search().text(), "");
+        QTest::keyClick(&search(), Qt::Key_Down);
+        EXPECT_EQ(currentCode(), "120");
     });
 }
 
