@@ -17,10 +17,10 @@ TZPField::TZPField(QWidget* parent)
             }));
 }
 
-void TZPField::setHint(const QString& hint, bool showHint)
+void TZPField::setHint(const QString& Hint, bool ShowHint)
 {
-    setAccessibleDescription(hint);
-    setToolTip(showHint ? hint : QString());
+    setAccessibleDescription(Hint);
+    setToolTip(ShowHint ? Hint : QString());
 }
 
 } // namespace orvalt

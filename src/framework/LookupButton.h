@@ -8,7 +8,7 @@
 
 namespace orvalt {
 
-/// A magnifying-glass button that carries a lookup request. A click raises AssignSQL, then OnClick.
+/// A flat magnifying-glass button that carries a lookup request. A click raises AssignSQL, then OnClick.
 class TZPField : public QToolButton {
     Q_OBJECT
 
@@ -16,7 +16,7 @@ public:
     explicit TZPField(QWidget* parent);
 
     /// The hint becomes the tooltip only if it is to be shown.
-    void setHint(const QString& hint, bool showHint);
+    void setHint(const QString& Hint, bool ShowHint);
 
     int Tag = 0; ///< 0: list the rows at once. Otherwise ask for criteria first.
     QPointer<SDCOMConnection> Connection;

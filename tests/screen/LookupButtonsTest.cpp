@@ -34,7 +34,8 @@ TEST_F(LookupButtons, EachButtonFillsTheRoleBesideItAndNoOther)
     session.execute("insert into nm_conce values (1, 7777, 'Elegido')");
     for (const RoleRow& row : kRoleRows) {
         SCOPED_TRACE(row.button);
-        auto& button = find<QAbstractButton>(row.button);
+        auto& button = find<TZPField>(row.button);
+        EXPECT_EQ(button.OnClick.handlerName(), button.objectName() + "Click");
         turnTo(button);
         command("Editar");
         pick(button, 7777);
