@@ -1,9 +1,9 @@
 #include "framework/CriteriaDialog.h"
 
+#include "framework/CodeComboBox.h"
 #include "platform/ui/Components.h"
 #include "platform/ui/Messages.h"
 
-#include <QComboBox>
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -92,7 +92,7 @@ CriteriaDialog::CriteriaDialog(const QList<const Field*>& fields, QString dateFo
 
 CriteriaDialog::Row CriteriaDialog::createRow(const Field& field, QWidget* parent) const
 {
-    const Row row{&field, named<QComboBox>("comparison_" + field.name(), parent),
+    const Row row{&field, named<TZsCmbCodigo>("comparison_" + field.name(), parent),
                   named<QLineEdit>("value_" + field.name(), parent)};
     for (const Choice& choice : kChoices) {
         if (!choice.textsOnly || field.type() == FieldType::Text)

@@ -2,16 +2,17 @@
 
 #include "platform/ui/Components.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace orvalt {
 namespace {
 
-/// A note that goes away at the next click or key.
+/// A note that goes away at the next click or key, and takes neither from the control it is meant for.
 class HelpPopup : public QLabel {
 public:
     HelpPopup(const QString& text, QWidget* parent)
-        : QLabel(parent, Qt::Popup)
+        : QLabel(parent, Qt::ToolTip | Qt::WindowTransparentForInput)
     {
         setAttribute(Qt::WA_DeleteOnClose);
         setTextFormat(Qt::PlainText);
@@ -21,11 +22,18 @@ public:
         setAutoFillBackground(true);
         setBackgroundRole(QPalette::ToolTipBase);
         setForegroundRole(QPalette::ToolTipText);
+        qApp->installEventFilter(this);
     }
 
 protected:
-    void mousePressEvent(QMouseEvent*) override { close(); }
-    void keyPressEvent(QKeyEvent*) override { close(); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        constexpr QEvent::Type endings[] = {QEvent::MouseButtonPress, QEvent::ShortcutOverride,
+                                            QEvent::KeyPress, QEvent::Wheel, QEvent::WindowDeactivate};
+        if (std::ranges::count(endings, event->type()) > 0)
+            close();
+        return false;
+    }
 };
 
 } // namespace
@@ -91,8 +99,12 @@ QString TZInfoAyuda::describe(QLabel& label) const
 
 void TZInfoAyuda::showHelp(QLabel& label) const
 {
+    // What the clerk types next belongs to the role that was just pressed.
+    QWidget* anchor = label.buddy() ? label.buddy() : &label;
+    anchor->setFocus(Qt::ShortcutFocusReason);
+
     auto* popup = named<HelpPopup>("helpPopup", describe(label), &label);
-    popup->move(label.mapToGlobal(label.rect().bottomLeft()));
+    popup->move(anchor->mapToGlobal(anchor->rect().bottomRight()));
     popup->show();
 }
 

@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTimer>
 
 namespace orvalt {
@@ -33,9 +35,19 @@ TfrmFormaMaestro::TfrmFormaMaestro()
     createCommands();
     createMainPanel();
 
-    ZNvgdrFrm->onRefresh.bind("refresh", [this] { refresh(); });
-    DBQbe1->beforeQuery.bind("settleChanges", [this] { settleChanges(); });
+    ZNvgdrFrm->onRefresh.bind("refresh", [this] {
+        settleChanges();
+        reload();
+    });
+    DBQbe1->beforeQuery.bind("settleChanges", [this] {
+        settleChanges();
+        if (record().mayBeOutdated())
+            reload();
+    });
     connect(dtsFrm, &DataSource::dataChanged, this, &TfrmFormaMaestro::showStatus);
+
+    for (const char* name : {"Insertar", "Editar"})
+        connect(&component<QAction>(*this, name), &QAction::triggered, this, &TfrmFormaMaestro::focusAnEdit);
 
     // Picking the company that is already current changes no index, yet runs the change like any pick.
     connect(cmbEmpresa, &QComboBox::currentIndexChanged, this, [this] {
@@ -84,12 +96,32 @@ void TfrmFormaMaestro::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     // Queued, so that a message about a failure has a window to stand on.
     if (!std::exchange(m_shown, true))
-        QMetaObject::invokeMethod(this, guardedSlot([this] { start(); }), Qt::QueuedConnection);
+        QTimer::singleShot(0, this, guardedSlot([this] {
+                               reload();
+                               focusAnEdit();
+                           }));
 }
 
-void TfrmFormaMaestro::start()
+// Left in the company box, the keyboard would take the digits of a code for another company's.
+void TfrmFormaMaestro::focusAnEdit()
+{
+    const QWidget* focused = focusWidget();
+    if (ScBFrm->isAncestorOf(focused) && !qobject_cast<const QTabBar*>(focused))
+        return;
+    for (DbEdit* edit : ScBFrm->findChildren<DbEdit*>()) {
+        if (edit->isVisible() && !edit->isReadOnly()) {
+            edit->setFocus();
+            edit->selectAll();
+            return;
+        }
+    }
+}
+
+void TfrmFormaMaestro::reload()
 {
     const auto report = qScopeGuard([this] { showStatus(); });
+    m_companyReady = false;
+    record().close();
     listCompanies();
     if (cmbEmpresa->count() == 0)
         throw Exception("No hay empresas registradas.");
@@ -101,7 +133,7 @@ void TfrmFormaMaestro::listCompanies()
 {
     SClientDataSet companies("companies", kProvider, nullptr);
     companies.setRemoteServer(DCOMCnction);
-    companies.CommandText = "select cod_empr, nom_empr from gn_empre order by cod_empr";
+    companies.CommandText = "select cod_empr, nom_empr from gn_empre where cod_empr > 0 order by cod_empr";
     companies.open();
 
     const Field& code = companies.fieldByName(u"cod_empr");
@@ -149,15 +181,6 @@ void TfrmFormaMaestro::cmbEmpresaChange(QObject*)
     CdsGnEmpre->open();
 }
 
-void TfrmFormaMaestro::refresh()
-{
-    settleChanges();
-    if (m_companyReady)
-        DBQbe1->showAll();
-    else
-        start();
-}
-
 // Returns once nothing is left unposted. Throws if the clerk stays or the post fails.
 void TfrmFormaMaestro::settleChanges()
 {
@@ -180,8 +203,9 @@ void TfrmFormaMaestro::settleChanges()
 
 void TfrmFormaMaestro::runReportCommand(QObject* sender)
 {
-    // What is printed must be what the screen shows.
+    // What is printed must be what the screen shows, and whole.
     dtsFrm->commitTypedText();
+    record().completeCalculation();
     BtnReporteClick(sender);
 }
 

@@ -96,12 +96,12 @@ private:
     void showStatus();
 
     DataSet& record() const { return *dtsFrm->dataSet(); }
-    void start();
+    void focusAnEdit();
+    void reload();
     void listCompanies();
     void pickCompany();
     void selectSilently(const QString& company);
     void changeCompany();
-    void refresh();
     void settleChanges();
     void runReportCommand(QObject* sender);
 

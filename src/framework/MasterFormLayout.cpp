@@ -136,6 +136,7 @@ void TfrmFormaMaestro::createMainPanel()
     ScBFrm = named<QScrollArea>("ScBFrm", PnlFrmPrncpal);
     ScBFrm->setWidgetResizable(true);
     ScBFrm->setFrameShape(QFrame::NoFrame);
+    ScBFrm->setMinimumHeight(140);
     ScBFrm->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(ScBFrm, 1);
 

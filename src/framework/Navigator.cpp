@@ -48,6 +48,11 @@ QList<QAction*> TZNavegador::addEditCommands()
         m_source->commitTypedText();
         rows.post();
     };
+    const auto cancel = [this](DataSet& rows) {
+        rows.cancel();
+        if (rows.mayBeOutdated())
+            onRefresh();
+    };
 
     addSeparator();
     const QList<QAction*> commands{
@@ -55,8 +60,7 @@ QList<QAction*> TZNavegador::addEditCommands()
         addCommand("Editar", Glyph::Edit, Qt::Key_F2, canEdit, &DataSet::edit),
         addCommand("Guardar", Glyph::Save, Qt::CTRL | Qt::Key_S, &DataSet::isEditing, post),
         // Not plain Escape: one press too many on a message would throw the whole edit away.
-        addCommand("Cancelar", Glyph::Cancel, Qt::SHIFT | Qt::Key_Escape, &DataSet::isEditing,
-                   &DataSet::cancel),
+        addCommand("Cancelar", Glyph::Cancel, Qt::SHIFT | Qt::Key_Escape, &DataSet::isEditing, cancel),
         addCommand("Refrescar", Glyph::Refresh, Qt::Key_F5, always, [this](DataSet&) { onRefresh(); }),
     };
     updateCommands();

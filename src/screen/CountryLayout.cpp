@@ -30,6 +30,7 @@ void TFrmNmLirfo::rememberInitialLayout()
 
 void TFrmNmLirfo::AjustarFormaPais()
 {
+    // The prologue holds even if the country cannot be had.
     apply(kPrologue);
     gSmPaiEmpr = DtmNmLirfo->GetPaisEmpresa();
 

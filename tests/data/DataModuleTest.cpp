@@ -161,6 +161,7 @@ TEST_F(DataModuleTest, AServerFailureLosesNothing)
     EXPECT_EQ(failureOf([&] { record.post(); }), SampleSession::kFailure);
     record.post();
     EXPECT_EQ(session.stored("cod_tran"), "20");
+    EXPECT_FALSE(field("DtfTransporte").isNull()) << "The post completes the pass";
 
     session.failAt("DtsPNmConce", 3); // While opening: no half-named record is left.
     EXPECT_EQ(failureOf([&] { openCompany(2); }), SampleSession::kFailure);

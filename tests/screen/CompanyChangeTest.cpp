@@ -78,6 +78,16 @@ TEST_F(CompanyChange, AFailureAtAnyStepLeavesNoRecordUntilARefreshSucceeds)
     }
 }
 
+TEST_F(CompanyChange, ARefreshReadsTheCompaniesAgainAndListsNoneWhoseRecordCouldNotShow)
+{
+    session.execute(
+        "update gn_empre set pai_empr = 11 where cod_empr = 1; insert into gn_empre (cod_empr, ini_empr, nom_empr, nit_empr) values (0, 'C', 'Cero', 1), (7, 'N', 'Nueva', 1)");
+    command("Refrescar");
+    EXPECT_EQ(find<QLabel>("Lblcod_suel").text(), "Haber Básico");
+    EXPECT_GE(FrmNmLirfo->cmbEmpresa->indexOfCode("7"), 0);
+    EXPECT_EQ(FrmNmLirfo->cmbEmpresa->indexOfCode("0"), -1);
+}
+
 TEST_F(CompanyChange, AServerThatIsDownAtTheStartIsTriedAgainByARefresh)
 {
     destroy();

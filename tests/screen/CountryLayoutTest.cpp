@@ -119,7 +119,7 @@ TEST_F(CountryLayout, TheColumnMenuListsEachVisibleTitleOnceAndTogglesItsColumn)
     EXPECT_FALSE(menuTitles().contains("Honorarios"));
 
     items[7]->trigger();
-    command("Refrescar");
+    FrmNmLirfo->DBQbe1->showAll();
     EXPECT_FALSE(inGrid(u"cod_alim"));
     items[7]->trigger();
     EXPECT_TRUE(inGrid(u"cod_alim"));

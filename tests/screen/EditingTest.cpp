@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QMenuBar>
 
 namespace orvalt::test {
 namespace {
@@ -149,6 +150,54 @@ TEST_F(Editing, AnEditThatCannotBeginTakesTheKeyBack)
     EXPECT_THAT(modals.takeMessages(), ElementsAre(SampleSession::kFailure));
     EXPECT_FALSE(record().isEditing());
     EXPECT_FALSE(find<QLineEdit>("DBEDtfIntegral").text().isEmpty());
+}
+
+TEST_F(Editing, NoKeyIsLostAfterAVisitToTheMenuBar)
+{
+    type("DBEcod_suel", "40");
+    FrmNmLirfo->menuBar()->setFocus(Qt::MenuBarFocusReason);
+    type("DBEcod_con2", "620");
+
+    // Nor when text arrives without the focus, as a drop does.
+    find<QLineEdit>("DBEcod_con1").insert("5");
+    command("Guardar");
+    EXPECT_EQ(session.stored("cod_suel || ' ' || cod_con2 || ' ' || cod_con1"), "40 620 520");
+}
+
+TEST_F(Editing, ACodeThatCouldNotBeCheckedIsKeptForTheNextTry)
+{
+    const QLineEdit& code = type("DBEcod_suel", "40");
+    session.failAt("DtsPNmConce");
+    command("Guardar");
+    EXPECT_THAT(modals.takeMessages(), ElementsAre(SampleSession::kFailure));
+    EXPECT_EQ(code.text(), "40");
+    command("Guardar");
+    EXPECT_EQ(session.stored("cod_suel"), "40");
+}
+
+TEST_F(Editing, CancellingAfterAFailedPostShowsWhatIsReallyStored)
+{
+    const QLineEdit& code = type("DBEcod_suel", "40");
+    session.failAt("apply");
+    command("Guardar");
+    EXPECT_THAT(modals.takeMessages(), ElementsAre(SampleSession::kFailure));
+    session.execute("update nm_lirfo set cod_suel = 40 where cod_empr = 1"); // Only the answer was lost.
+    command("Cancelar");
+    EXPECT_EQ(code.text(), "40");
+}
+
+TEST_F(Editing, DigitsGoToARoleAndNeverChooseACompanyByAccident)
+{
+    EXPECT_EQ(FrmNmLirfo->focusWidget(), &find<QLineEdit>("DBEcod_suel"));
+    EXPECT_EQ(find<QLineEdit>("DBEcod_suel").selectedText(), "10");
+    QComboBox* companies = FrmNmLirfo->cmbEmpresa;
+    companies->setFocus();
+    QWheelEvent notch({}, {}, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(companies, &notch);
+    command("Editar");
+    QTest::keyClicks(FrmNmLirfo->focusWidget(), "20");
+    command("Guardar");
+    EXPECT_EQ(session.stored("cod_suel"), "20");
 }
 
 TEST_F(Editing, TabWalksAPageInReadingOrder)

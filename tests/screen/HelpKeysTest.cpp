@@ -77,6 +77,17 @@ TEST_F(HelpKeys, ALabelShowsItsEntryAndItsOwnRolesCode)
     EXPECT_THAT(helpOf("Lblcod_con1"), AllOf(Mentions("cod_conc = 20"), Not(Mentions("ayuda"))));
 }
 
+TEST_F(HelpKeys, TheHelpTakesNoKeyFromTheRoleThatWasPressed)
+{
+    QTest::mousePress(&find<QLabel>("Lblcod_con1"), Qt::LeftButton);
+    const QPointer popup = &find<QLabel>("helpPopup");
+    for (const char key : {'6', '2', '0'})
+        QTest::keyClick(FrmNmLirfo->windowHandle(), key);
+    EXPECT_TRUE(!popup || popup->isHidden());
+    command("Guardar");
+    EXPECT_EQ(session.stored("cod_suel || ' ' || cod_con1"), "10 620");
+}
+
 TEST_F(HelpKeys, AMalformedAnswerEndsTheChangeWithoutShowingThePassword)
 {
     gStPassUsua = "clave";

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QTabWidget>
 
@@ -40,12 +41,16 @@ DbEdit::DbEdit(DataSource* source, QString dataField, Access access, QWidget* pa
     connect(source, &DataSource::rowsReplaced, this, &DbEdit::bindField);
     connect(source, &DataSource::dataChanged, this, &DbEdit::follow);
     connect(this, &QLineEdit::textEdited, this, guardedSlot([this] { beginTyping(); }));
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { commitOnLeaving(now); });
     bindField();
     showValue();
 }
 
 DbEdit::~DbEdit()
 {
+    // QWidget's destructor gives up the focus before QObject's would end the connection.
+    qApp->disconnect(this);
     if (isTyping())
         m_source->setTypingIn(nullptr);
 }
@@ -78,7 +83,7 @@ void DbEdit::showValue()
     if (value == text())
         return;
     setText(value);
-    if (hasFocus() && !readOnly)
+    if (window()->focusWidget() == this && !readOnly)
         selectAll();
     else
         setCursorPosition(0);
@@ -94,16 +99,26 @@ void DbEdit::beginTyping()
     if (isTyping())
         return;
     auto undo = qScopeGuard([this] { showValue(); });
+
+    // Text can be dropped here while another edit is being typed in, whose commit refreshes this one.
+    const QString typed = text();
     m_source->commitTypedText();
     m_source->setTypingIn(this);
+    if (text() != typed)
+        setText(typed);
+
     m_source->dataSet()->edit();
     undo.dismiss();
 }
 
 void DbEdit::store()
 {
-    const auto refresh = qScopeGuard([this] { showValue(); });
-    m_field->setText(text());
+    try {
+        m_field->setText(text());
+    } catch (const Exception&) {
+        showValue();
+        throw;
+    }
 }
 
 void DbEdit::commit()
@@ -144,14 +159,11 @@ void DbEdit::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void DbEdit::focusOutEvent(QFocusEvent* event)
+void DbEdit::commitOnLeaving(const QWidget* focused)
 {
-    QLineEdit::focusOutEvent(event);
-
-    const Qt::FocusReason reason = event->reason();
-    const bool willReturn = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
-                            reason == Qt::MenuBarFocusReason;
-    if (!isTyping() || willReturn)
+    // The clerk who turns to a menu or to another window has not left yet.
+    if (!isTyping() || !focused || focused == this || focused->window() != window() ||
+        qobject_cast<const QMenuBar*>(focused))
         return;
 
     try {

@@ -7,8 +7,8 @@
 namespace orvalt {
 
 /// A line edit on one field of the current record. The first key begins an edit of the record; the text
-/// reaches the field on Enter, on leaving, or when the data source asks for it. If the field refuses
-/// it, the edit shows the old value again and keeps the focus.
+/// reaches the field on Enter, on leaving, or when the data source asks for it. If that fails, the edit
+/// keeps the focus: with the old value after a refusal, with the typed text if it could not be checked.
 class DbEdit : public QLineEdit, private DataSource::Editor {
     Q_OBJECT
 
@@ -24,7 +24,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void commit() override;
@@ -35,6 +34,7 @@ private:
     bool isTyping() const;
     void beginTyping();
     void store();
+    void commitOnLeaving(const QWidget* focused);
     void reclaimFocus();
 
     QPointer<DataSource> m_source;
