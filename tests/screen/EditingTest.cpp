@@ -190,6 +190,10 @@ TEST_F(Editing, DigitsGoToARoleAndNeverChooseACompanyByAccident)
 {
     EXPECT_EQ(FrmNmLirfo->focusWidget(), &find<QLineEdit>("DBEcod_suel"));
     EXPECT_EQ(find<QLineEdit>("DBEcod_suel").selectedText(), "10");
+    FrmNmLirfo->PagCtlPrincipal->setCurrentIndex(1);
+    EXPECT_EQ(find<QLineEdit>("DBEcod_pens").selectedText(), "80");
+    FrmNmLirfo->PagCtlPrincipal->setCurrentIndex(0);
+
     QComboBox* companies = FrmNmLirfo->cmbEmpresa;
     companies->setFocus();
     QWheelEvent notch({}, {}, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);

@@ -146,6 +146,14 @@ void DbEdit::reclaimFocus()
     selectAll();
 }
 
+void DbEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // As after a Tab: on a page just turned to, digits must replace the value, not go in front of it.
+    if (event->reason() == Qt::OtherFocusReason && !isReadOnly())
+        selectAll();
+}
+
 void DbEdit::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -23,6 +23,7 @@ public:
     Field* field() const { return m_field; }
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
