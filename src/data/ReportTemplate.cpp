@@ -117,6 +117,8 @@ constexpr const char* kOddSpellings[] = {"Mmocod_comiV", "MmoDtfNmbCOMIV", "MmoD
 constexpr const char* kHiddenMemos[] = {"MmoCOD_EPSAD", "MmoCOD_EPSAV", "MmoDtfNmbEPSAV", "MmoCOD_COMID",
                                         "Memo147"};
 
+constexpr report::PageLayout Page1{.paper = {215.9, 279.4}, .margins = {10, 10, 10, 10}};
+
 Band emptyBand(const QString& name, qreal height)
 {
     Band band;
@@ -207,8 +209,7 @@ report::Template parameterReport()
     return {
         .title = "Parámetros de Conceptos",
         .variables = {" ZNMLIRFO", "Usuario", "EsPeru", "EsMejico"},
-        .pageName = "Page1",
-        .layout = {.paper = {215.9, 279.4}, .margins = {10, 10, 10, 10}},
+        .layout = Page1,
         .header = pageHeader(),
         .data = masterData(),
         .dataSet = kRecordReportData,

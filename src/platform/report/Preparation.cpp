@@ -14,6 +14,8 @@
 namespace orvalt::report {
 namespace {
 
+constexpr qreal kRounding = 0.01;
+
 QImage onWhite(const QImage& image)
 {
     QImage opaque(image.size(), QImage::Format_RGB32);
@@ -83,10 +85,11 @@ private:
     void place(Page& page, const QList<Item>& items, QPointF origin) const
     {
         for (const Item& item : items) {
-            page.emplace_back(item).box.translate(origin);
-            if (page.last().box.right() > m_layout.paper.width())
-                throw Exception(
-                    QStringLiteral("El informe no cabe a lo ancho con ese papel y esos márgenes."));
+            const QRectF box = page.emplace_back(item).box = item.box.translated(origin);
+            // A template may begin an object a little inside the left margin.
+            if (box.left() < 0 || box.right() > m_layout.printable().right() + kRounding)
+                throw Exception(QStringLiteral(
+                    "El informe no cabe a lo ancho con ese papel y esos márgenes. Ajuste los márgenes o elija un papel más ancho."));
         }
     }
 

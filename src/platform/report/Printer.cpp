@@ -3,8 +3,10 @@
 #include "platform/Exception.h"
 #include "platform/report/AtomicFile.h"
 #include "platform/report/PdfExport.h"
+#include "platform/ui/Messages.h"
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -15,6 +17,9 @@
 
 namespace orvalt::report {
 namespace {
+
+/// Stands for the system's default printer until one is chosen.
+constexpr QStringView kDefaultPrinter = u"Por defecto";
 
 /// The pages that the printer's settings ask for, in their order.
 PreparedPages selection(const PreparedPages& prepared, const QPrinter& printer)
@@ -36,12 +41,20 @@ void requireReady(const QPrinter& printer)
 {
     // Without a printer Qt turns to PDF output, and would report success with nothing printed.
     if (printer.outputFormat() != QPrinter::NativeFormat)
-        throw Exception(QStringLiteral(
-            "No hay ninguna impresora predeterminada. Instale o elija una, o exporte el informe a PDF."));
+        throw Exception(
+            QStringLiteral("No hay ninguna impresora «%1». Instale o elija una, o exporte el informe a PDF.")
+                .arg(kDefaultPrinter));
 
     const QPrinterInfo current = QPrinterInfo::printerInfo(printer.printerName());
     if (current.isNull() || current.state() == QPrinter::Error)
         throw Exception(QStringLiteral("La impresora «%1» no está disponible.").arg(printer.printerName()));
+}
+
+bool mayWrite(const QString& file)
+{
+    return file.isEmpty() || !QFileInfo::exists(file) ||
+           showMessage(QStringLiteral("El archivo «%1» ya existe. ¿Desea reemplazarlo?").arg(file),
+                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void send(const PreparedPages& prepared, QPrinter& printer)
@@ -87,9 +100,12 @@ bool Printer::setUp(const QSizeF& paper, QWidget* parent)
     return true;
 }
 
-void Printer::print(const PreparedPages& prepared) const
+bool Printer::print(const PreparedPages& prepared) const
 {
+    if (m_chosen && !mayWrite(m_chosen->outputFileName()))
+        return false;
     send(prepared, m_chosen ? *m_chosen : *likeChosen(prepared.paper));
+    return true;
 }
 
 bool Printer::askAndPrint(const PreparedPages& prepared, QWidget* parent) const

@@ -20,8 +20,9 @@ public:
     /// Returns whether a choice was made.
     bool setUp(const QSizeF& paper, QWidget* parent);
 
-    /// Prints without asking. Throws if there is no printer or the print fails.
-    void print(const PreparedPages& prepared) const;
+    /// Prints at once, but asks before it replaces a file, and returns false if it may not.
+    /// Throws if there is no printer or the print fails.
+    bool print(const PreparedPages& prepared) const;
     /// Asks for the printer, the pages and the copies of this print alone, then prints likewise.
     /// Returns false if the clerk cancels.
     bool askAndPrint(const PreparedPages& prepared, QWidget* parent) const;

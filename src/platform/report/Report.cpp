@@ -42,8 +42,7 @@ bool Report::print(const PreparedPages& prepared, QWidget* parent)
 {
     if (PrintOptions.ShowDialog)
         return m_printer.askAndPrint(prepared, parent);
-    m_printer.print(prepared);
-    return true;
+    return m_printer.print(prepared);
 }
 
 } // namespace orvalt::report

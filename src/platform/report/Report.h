@@ -34,7 +34,7 @@ public:
     void showPreview(const PdfExport& filter, QWidget* parent);
     /// Prepares the report and prints it.
     void print(QWidget* parent);
-    /// Prints pages that are already prepared. Returns false if the clerk cancels the print dialog.
+    /// Prints pages that are already prepared. Returns false if the clerk calls it off.
     bool print(const PreparedPages& prepared, QWidget* parent);
 
     struct {

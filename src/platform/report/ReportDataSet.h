@@ -24,7 +24,8 @@ public:
     /// Throws unless the dataset has that field, in any case, and exposes it.
     const Field& field(const QString& name) const;
 
-    /// Whether a report opens the dataset when it finds it closed.
+    /// Whether a report opens the dataset when it finds it closed. There is no CloseDataSource or
+    /// BCDToCurrency beside it: a report never closes a dataset, and no field holds a BCD value.
     bool OpenDataSource = false;
 
 private:

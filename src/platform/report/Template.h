@@ -62,7 +62,6 @@ struct Template {
     /// Those that the get-value hook supplies. A leading blank marks the name of a category.
     QStringList variables;
 
-    QString pageName;
     PageLayout layout;
     Band header;
     Band data;

@@ -17,15 +17,24 @@ constexpr int kFontStep = 2;
 constexpr qreal kPadding = 0.5;
 constexpr qreal kFramedPadding = 1.2;
 
-QFont fontFor(const Style& style, int size)
+bool isLatin(const QString& text)
+{
+    return std::ranges::all_of(text.toUcs4(), [](char32_t c) {
+        return QChar::script(c) == QChar::Script_Latin || QChar::script(c) == QChar::Script_Common;
+    });
+}
+
+QFont fontFor(const Style& style, int size, const QString& text)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(size);
     font.setBold(style.bold);
     font.setItalic(style.italic);
     font.setHintingPreference(QFont::PreferNoHinting);
-    // Shaping would join "fi" into one glyph, which a search in the PDF does not find.
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferNoShaping | QFont::NoSubpixelAntialias));
+    // Shaping would join "fi" into one glyph, which a search in the PDF does not find. Other scripts
+    // cannot be read without it.
+    const auto shaping = isLatin(text) ? QFont::PreferNoShaping : QFont::PreferDefault;
+    font.setStyleStrategy(QFont::StyleStrategy(shaping | QFont::NoSubpixelAntialias));
     return font;
 }
 
@@ -65,7 +74,7 @@ TextBlock::TextBlock(const Item& item)
 bool TextBlock::setLines(const Style& style, int fontSize, const QSizeF& room)
 {
     QSizeF used(0, 0);
-    m_layout.setFont(fontFor(style, fontSize));
+    m_layout.setFont(fontFor(style, fontSize, m_layout.text()));
     m_layout.beginLayout();
     for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
         line.setLineWidth(room.width());

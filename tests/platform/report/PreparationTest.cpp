@@ -1,4 +1,7 @@
+#include "platform/report/Preparation.h"
+
 #include "StaffReport.h"
+#include "platform/report/TextBlock.h"
 
 #include <QDate>
 
@@ -64,6 +67,29 @@ TEST_F(Preparation, AnExpressionThatNamesNothingIsAnError)
         connect(other);
         EXPECT_THAT(failureOf([&] { other.prepare(); }), Mentions(QString(culprit)));
     }
+}
+
+TEST_F(Preparation, RefusesToCrossTheRightMarginOrTheSheetsLeftEdge)
+{
+    Template outdented = design();
+    outdented.data.memos.front().box.moveLeft(-1);
+    Report other("Other", outdented);
+    connect(other);
+    const auto failureWith = [&](qreal left, qreal right) {
+        return failureOf([&] { preparePages(other, {outdented.layout.paper, {left, 10, right, 10}}); });
+    };
+    EXPECT_EQ(failureWith(22, 4.9), "");
+    EXPECT_THAT(failureWith(22, 40), Mentions("no cabe a lo ancho"));
+    EXPECT_THAT(failureWith(0, 10), Mentions("no cabe a lo ancho"));
+}
+
+TEST(TextBlock, JoinsTheLettersOfAScriptThatNeedsIt)
+{
+    const auto widthOf = [](const QString& text) {
+        return TextBlock({.box = {0, 0, 100, 10}, .text = text}).boxesOf(0, text.size()).value(0).width();
+    };
+    // Joined, this letter is far narrower than on its own.
+    EXPECT_LT(widthOf("بببب"), 3 * widthOf("ب"));
 }
 
 TEST_F(Preparation, OpensAClosedDataSetOnlyIfAllowed)

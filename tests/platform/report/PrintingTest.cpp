@@ -91,6 +91,14 @@ TEST_F(Printing, WithoutAPrinterOnlyAChosenFileWillDo)
     EXPECT_EQ(print(), "");
     EXPECT_EQ(pdfPages(pdf).size(), 3);
 
+    change(firm, u"name", "Otra");
+    for (const auto& [answer, header] :
+         {std::pair{QMessageBox::No, "Acme / 1"}, {QMessageBox::Yes, "Otra / 1"}}) {
+        modals.answer(answer);
+        EXPECT_EQ(print(), "");
+        EXPECT_THAT(pdfLines(pdf), Contains(header));
+    }
+
     folder.remove();
     EXPECT_THAT(print(), Mentions("No se pudo escribir"));
 }
