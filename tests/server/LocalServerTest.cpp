@@ -109,6 +109,19 @@ TEST(LocalServer, CanPostAgainAfterAFullDiskOrALock)
     EXPECT_EQ(recordOf(*openLocalServer(file.path, "otro"), 1), change.values);
 }
 
+TEST(LocalServer, RefusesCallsThatWouldOutlastTheTimeLimit)
+{
+    const SampleFile file;
+    const auto server = openLocalServer(file.path, "nomina");
+    const QList<protocol::Param> params{{"long", QString(5000, u'a')}};
+    for (const QString call : {"trim(:long, 'a')", "ltrim(:long, 'a')", "rtrim(:long, 'a')",
+                               ":long like '%ab'", ":long like '%ab' escape '!'", "'a' like :long"})
+        EXPECT_EQ(refusalOf([&] { cellsOf(*server, "select " + call, params); }), Kind::BadRequest)
+            << call.toStdString();
+    EXPECT_EQ(cellsOf(*server, "select trim(' a '), 'Año' like 'a_o', null like '%'"),
+              (QVariantList{"a", 1, {}}));
+}
+
 TEST(LocalServer, NeverTurnsAStoredOddityIntoACode)
 {
     const SampleFile file;

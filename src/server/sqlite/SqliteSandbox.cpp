@@ -18,12 +18,37 @@ constexpr const char* kFunctions[] = {
 
 constexpr int kStepsBetweenClockChecks = 1000;
 constexpr int kPatternLimit = 256;
+constexpr int kLikeTextLimit = 4096;
 constexpr sqlite3_int64 kHeapLimit = 16 * kAnswerSizeLimit;
 
 int allowIfAmong(std::span<const char* const> names, const char* name)
 {
     const auto matches = [name](const char* listed) { return sqlite3_stricmp(listed, name) == 0; };
     return std::any_of(names.begin(), names.end(), matches) ? SQLITE_OK : SQLITE_DENY;
+}
+
+/// SQLite's LIKE, which takes the pattern's length times the text's, with a bound on both.
+void boundedLike(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    const auto text = [&](int at) {
+        return reinterpret_cast<const char*>(sqlite3_value_text(arguments[at]));
+    };
+    if (!text(0) || !text(1) || (count == 3 && !text(2)))
+        return;
+
+    const QList<uint> escape = count == 3 ? QString(text(2)).toUcs4() : QList<uint>{0};
+    if (sqlite3_value_bytes(arguments[0]) > kPatternLimit ||
+        sqlite3_value_bytes(arguments[1]) > kLikeTextLimit)
+        sqlite3_result_error(context, "LIKE sobre un texto demasiado largo", -1);
+    else if (escape.size() != 1)
+        sqlite3_result_error(context, "ESCAPE debe ser un solo carácter", -1);
+    else
+        sqlite3_result_int(context, sqlite3_strlike(text(0), text(1), escape.first()) == 0);
+}
+
+void refuseTrimOfCharacters(sqlite3_context* context, int, sqlite3_value**)
+{
+    sqlite3_result_error(context, "trim solo admite un argumento", -1);
 }
 
 } // namespace
@@ -35,7 +60,15 @@ SqliteSandbox::SqliteSandbox(sqlite3* connection)
     sqlite3_set_authorizer(connection, &authorize, this);
     sqlite3_progress_handler(connection, kStepsBetweenClockChecks, &isOverdue, this);
     sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, kAnswerSizeLimit);
-    sqlite3_limit(connection, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, kPatternLimit);
+    // The authorizer sees a function's name only, and these forms of the admitted ones are quadratic.
+    const auto replace = [connection](const char* name, int arguments, auto* function) {
+        sqlite3_create_function(connection, name, arguments, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                function, nullptr, nullptr);
+    };
+    for (const int arguments : {2, 3})
+        replace("like", arguments, &boundedLike);
+    for (const char* name : {"trim", "ltrim", "rtrim"})
+        replace(name, 2, &refuseTrimOfCharacters);
     // One row of many large values is built before its size can be counted.
     sqlite3_hard_heap_limit64(kHeapLimit);
     // Otherwise a misspelt "column" would be answered as a text.
