@@ -110,10 +110,11 @@ void update(Transaction& transaction, const Row& original, const Row& values)
             throw badChange("Falta el valor que se leyó de «%1».", cell.key());
     }
 
+    if (values[kKey] != original[kKey])
+        throw badChange("No se puede cambiar el valor de «%1».", kKey);
+
     const Row stored = lockRow(transaction, original[kKey]);
-    // A change of the key that was already applied has left the row under its new key.
-    const Row current = stored.isEmpty() ? lockRow(transaction, values[kKey]) : stored;
-    const Row pending = differences(values, current);
+    const Row pending = differences(values, stored);
     if (pending.isEmpty())
         return;
     if (!differences(original, stored).isEmpty()) {

@@ -8,7 +8,8 @@ namespace orvalt::server {
 ///
 /// Refuses, as a conflict, a second row for a company and an update of a row that is no longer as the
 /// client read it. A change that the row already shows succeeds, so a client that never got its answer
-/// can post again. An insert leaves the columns that it does not name empty; an update leaves them alone.
+/// can post again. An insert leaves the columns that it does not name empty; an update leaves them alone,
+/// and never moves a row to another company.
 void postRecord(Database& database, const protocol::Change& change);
 
 } // namespace orvalt::server

@@ -213,7 +213,7 @@ TEST_P(Providers, StoreARecordAndTakeTheSamePostAgain)
 {
     QVariantMap record = recordOf(*server, 1);
     ASSERT_EQ(record.size(), 56);
-    record.insert({{"COD_EMPR", 6}, {"COD_COMI", {}}, {"COD_SUEL", -32768}, {"ACT_USUA", "año'ñoño"}});
+    record.insert({{"COD_EMPR", 6}, {"COD_COMI", {}}, {"COD_SUEL", -32768}, {"ACT_ESTA", "ñ"}});
     const Change changes[] = {
         insertOf(record),
         updateOf(record, {{"COD_COMI", 32767}, {"COD_SUEL", {}}, {"ACT_HORA", at("2026-03-01T23:59:59")}}),
@@ -223,11 +223,6 @@ TEST_P(Providers, StoreARecordAndTakeTheSamePostAgain)
         post(*server, change);
         EXPECT_EQ(recordOf(*server, 6), change.values);
     }
-
-    const Change move = updateOf(recordOf(*server, 6), {{"COD_EMPR", 7}});
-    post(*server, move);
-    post(*server, move);
-    EXPECT_THAT(cellsOf(*server, "select cod_empr from nm_lirfo where cod_empr > 5"), ElementsAre(7));
 }
 
 TEST_P(Providers, RefuseAPostThatWouldOverwriteSomeoneElses)
@@ -238,9 +233,8 @@ TEST_P(Providers, RefuseAPostThatWouldOverwriteSomeoneElses)
     const QVariantMap removed = recordOf(*server, 2);
     execute("delete from nm_lirfo where cod_empr = 2");
 
-    for (const Change& change :
-         {updateOf(stale, {{"COD_SUEL", 20}}), updateOf(removed, {{"COD_SUEL", 20}}),
-          updateOf(current, {{"COD_EMPR", 3}}), insertOf(stale), insertOf({{"cod_empr", 1}})})
+    for (const Change& change : {updateOf(stale, {{"COD_SUEL", 20}}), updateOf(removed, {{"COD_SUEL", 20}}),
+                                 insertOf(stale), insertOf({{"cod_empr", 1}})})
         EXPECT_EQ(refusalOf([&] { post(*server, change); }), Kind::Conflict);
     EXPECT_EQ(recordOf(*server, 1), current);
 }
@@ -268,6 +262,11 @@ TEST_P(Providers, RefuseAMalformedPostWhole)
         const Change change = updateOf(record, {{"COD_CON1", 1}, {column, value}});
         EXPECT_EQ(refusalOf([&] { post(*server, change); }), Kind::BadRequest) << column.toStdString();
     }
+
+    // A move to another company, and an update of a row that never was into one that is there.
+    for (const Change& move :
+         {updateOf(record, {{"COD_EMPR", 7}}), updateOf({{"COD_EMPR", 7}}, {{"COD_EMPR", 1}})})
+        EXPECT_EQ(refusalOf([&] { post(*server, move); }), Kind::BadRequest);
 
     Change change = updateOf(record, {{"COD_SUEL", 20}});
     EXPECT_EQ(refusalOf([&] { server->apply("DtsPTemporal", change); }), Kind::BadRequest);
