@@ -2,6 +2,7 @@
 #include "server/Records.h"
 
 #include <csignal>
+#include <list>
 
 namespace orvalt::test {
 namespace {
@@ -66,6 +67,27 @@ TEST(Http, AnswersAnyBadRequestWith4xxAndGoesOn)
 
     EXPECT_EQ(RawClient(process).exchange(to(open, R"({"commandText": "select 1 as uno"})")).body,
               R"({"columns":[{"name":"uno","type":"integer"}],"rows":[[1]]})");
+    process.stop(SIGTERM).require();
+}
+
+TEST(Http, StrangersCannotKeepClerksOut)
+{
+    const SampleFile file;
+    ServerProcess process(file.path);
+    const QByteArray malformed = RawClient::request("/v1/login", {}, "{");
+    RawClient clerk(process);
+    ASSERT_EQ(clerk.exchange(RawClient::login(ServerProcess::user(), process.password())).status, 200);
+
+    RawClient insistent(process);
+    EXPECT_EQ(insistent.exchange(malformed).status, 400);
+    EXPECT_EQ(insistent.exchange(malformed).status, 0);
+
+    std::list<RawClient> silent;
+    for (int count = 0; count < 960; ++count)
+        silent.emplace_back(process);
+    EXPECT_EQ(failureOf([&] { process.signIn(); }), "");
+    for (int count = 0; count < 2; ++count)
+        EXPECT_EQ(clerk.exchange(malformed).status, 400);
     process.stop(SIGTERM).require();
 }
 

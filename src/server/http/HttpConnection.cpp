@@ -17,8 +17,9 @@ constexpr char kJson[] = "application/json";
 /// for each idle client and does not notice a request to stop.
 class HttpConnection final : private httplib::Server {
 public:
-    HttpConnection(SocketStream& stream, const Responder& respond)
+    HttpConnection(SocketStream& stream, std::atomic<bool>& signedIn, const Responder& respond)
         : m_stream(stream)
+        , m_signedIn(signedIn)
     {
         set_payload_max_length(kBodyLimit);
         Post("/", [this, &respond](const httplib::Request& request, httplib::Response& response) {
@@ -28,6 +29,8 @@ public:
             response.body = std::move(answer.body);
             response.set_header("Content-Type", kJson);
             m_lastStatus = answer.status;
+            if (answer.status == 200)
+                m_signedIn = true;
         });
         set_error_handler(httplib::Server::Handler(&explain));
         set_post_routing_handler(
@@ -36,8 +39,7 @@ public:
 
     void serve()
     {
-        std::chrono::seconds patience = kStrangerPatience;
-        while (m_stream.awaitRequest(patience)) {
+        while (m_stream.awaitRequest(m_signedIn ? kClerkPatience : kStrangerPatience)) {
             m_lastStatus = 0;
             m_stream.allow(kHeadLimit);
             bool clientLeaves = false;
@@ -45,8 +47,6 @@ public:
                             [this](httplib::Request& request) { prepare(request); });
             if (!m_stream.flush() || clientLeaves || !staysOpen())
                 break;
-            if (m_lastStatus == 200)
-                patience = kClerkPatience;
         }
         m_stream.hangUp();
     }
@@ -93,20 +93,21 @@ private:
     }
 
     /// After a request that was not read to its end, nobody knows where the next begins. And someone who
-    /// cannot sign in holds no connection.
-    bool staysOpen() const { return m_lastStatus != 0 && m_lastStatus != 401; }
+    /// has not signed in holds no connection.
+    bool staysOpen() const { return m_signedIn && m_lastStatus != 0 && m_lastStatus != 401; }
 
     SocketStream& m_stream;
+    std::atomic<bool>& m_signedIn;
     std::string m_path;
     int m_lastStatus = 0; ///< The responder's; 0 if the request never reached it.
 };
 
 } // namespace
 
-void serveConnection(Descriptor socket, SSL_CTX* tls, int stop, const Responder& respond)
+void serveConnection(Client& client, SSL_CTX* tls, int stop, const Responder& respond)
 {
-    SocketStream stream(std::move(socket), tls, stop);
-    HttpConnection(stream, respond).serve();
+    SocketStream stream(client.socket.get(), tls, stop);
+    HttpConnection(stream, client.signedIn, respond).serve();
 }
 
 } // namespace orvalt::server

@@ -5,10 +5,17 @@
 
 #include <openssl/types.h>
 
+#include <atomic>
+
 namespace orvalt::server {
+
+struct Client {
+    Descriptor socket;
+    std::atomic<bool> signedIn = false; ///< Whether any of its requests has succeeded.
+};
 
 /// Answers one client's requests until it leaves, idles too long or sends something unreadable, or until
 /// `stop` becomes readable. `tls` is null for plain HTTP.
-void serveConnection(Descriptor socket, SSL_CTX* tls, int stop, const Responder& respond);
+void serveConnection(Client& client, SSL_CTX* tls, int stop, const Responder& respond);
 
 } // namespace orvalt::server

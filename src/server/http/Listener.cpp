@@ -19,6 +19,8 @@ using protocol::ServerError;
 
 // With the database's connections this stays below the usual limit of 1024 open files.
 constexpr size_t kConnectionLimit = 960;
+// From here on each newcomer displaces a stranger, whose thread takes a moment to end.
+constexpr size_t kCrowded = kConnectionLimit - 64;
 constexpr std::chrono::milliseconds kPauseAfterFailure{20};
 constexpr int kOn = 1;
 
@@ -76,6 +78,30 @@ Descriptor listenOn(const QString& address, bool secure)
     return listening;
 }
 
+struct Served {
+    std::weak_ptr<Client> client; ///< Its thread owns it, so that the socket closes when that ends.
+    std::future<void> thread;     ///< Waits for the thread when it is destroyed.
+};
+
+Served serve(Descriptor socket, SSL_CTX* tls, int stop, const Responder& respond)
+{
+    std::shared_ptr<Client> client(new Client{std::move(socket)});
+    return {client, std::async(std::launch::async, [=, &respond]() mutable {
+                serveConnection(*std::exchange(client, nullptr), tls, stop, respond);
+            })};
+}
+
+void dropOldestStranger(std::list<Served>& clients)
+{
+    for (Served& served : clients) {
+        if (const auto client = served.client.lock(); client && !client->signedIn) {
+            shutdown(client->socket.get(), SHUT_RDWR);
+            served.client.reset();
+            return;
+        }
+    }
+}
+
 } // namespace
 
 Listener::Listener(const ListenOptions& options)
@@ -99,8 +125,7 @@ QString Listener::url() const
 
 void Listener::run(const Responder& respond, int stop)
 {
-    // Each of these waits for its thread when it is destroyed.
-    std::list<std::future<void>> clients;
+    std::list<Served> clients;
     for (;;) {
         pollfd watched[] = {{.fd = m_socket.get(), .events = POLLIN}, {.fd = stop, .events = POLLIN}};
         poll(watched, std::size(watched), -1);
@@ -108,15 +133,16 @@ void Listener::run(const Responder& respond, int stop)
             break;
 
         Descriptor client(accept4(m_socket.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-        clients.remove_if([](const std::future<void>& served) {
-            return served.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        clients.remove_if([](const Served& served) {
+            return served.thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
+        if (client.isOpen() && clients.size() >= kCrowded)
+            dropOldestStranger(clients);
         try {
             if (!client.isOpen())
                 std::this_thread::sleep_for(kPauseAfterFailure);
             else if (clients.size() < kConnectionLimit)
-                clients.push_back(std::async(std::launch::async, &serveConnection, std::move(client),
-                                             m_tls.get(), stop, std::cref(respond)));
+                clients.push_back(serve(std::move(client), m_tls.get(), stop, respond));
         } catch (const std::system_error& failure) {
             qWarning("No se pudo atender a un cliente: %s", failure.what());
         }

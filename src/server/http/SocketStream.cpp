@@ -18,10 +18,10 @@ BIO* bioFor(int socket, SSL_CTX* tls)
 
 } // namespace
 
-SocketStream::SocketStream(Descriptor socket, SSL_CTX* tls, int stop)
-    : m_socket(std::move(socket))
+SocketStream::SocketStream(int socket, SSL_CTX* tls, int stop)
+    : m_socket(socket)
     , m_stop(stop)
-    , m_bio(bioFor(m_socket.get(), tls), &BIO_free_all)
+    , m_bio(bioFor(m_socket, tls), &BIO_free_all)
 {
 }
 
@@ -51,10 +51,9 @@ bool SocketStream::flush()
 void SocketStream::hangUp()
 {
     BIO_ssl_shutdown(m_bio.get());
-    shutdown(m_socket.get(), SHUT_WR);
+    shutdown(m_socket, SHUT_WR);
     const QDeadlineTimer deadline(kHangUpTimeLimit);
-    while (await(POLLIN, deadline, m_stop) &&
-           recv(m_socket.get(), m_received.data(), m_received.size(), 0) > 0) {
+    while (await(POLLIN, deadline, m_stop) && recv(m_socket, m_received.data(), m_received.size(), 0) > 0) {
     }
 }
 
@@ -102,7 +101,7 @@ bool SocketStream::awaitRetry(const QDeadlineTimer& deadline, int stop) const
 
 bool SocketStream::await(short event, const QDeadlineTimer& deadline, int stop) const
 {
-    pollfd watched[] = {{.fd = m_socket.get(), .events = event}, {.fd = stop, .events = POLLIN}};
+    pollfd watched[] = {{.fd = m_socket, .events = event}, {.fd = stop, .events = POLLIN}};
     const int waitMs = static_cast<int>(deadline.remainingTime());
     return waitMs > 0 && poll(watched, std::size(watched), waitMs) > 0 && watched[1].revents == 0;
 }

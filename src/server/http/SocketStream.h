@@ -1,7 +1,5 @@
 #pragma once
 
-#include "server/http/Descriptor.h"
-
 #include <QDeadlineTimer>
 #include <httplib.h>
 
@@ -14,8 +12,9 @@ namespace orvalt::server {
 /// and chunks of any length at any pace; this stream bounds the bytes and the time of each request.
 class SocketStream final : public httplib::Stream {
 public:
-    /// The socket does not block. `tls` is null for plain HTTP. Reading ends once `stop` is readable.
-    SocketStream(Descriptor socket, SSL_CTX* tls, int stop);
+    /// The socket is borrowed, and does not block. `tls` is null for plain HTTP. Reading ends once `stop` is
+    /// readable.
+    SocketStream(int socket, SSL_CTX* tls, int stop);
 
     /// Sleeps until a request begins, and starts its clock. False if none does in time, or on `stop`.
     bool awaitRequest(std::chrono::seconds patience);
@@ -36,14 +35,14 @@ public:
     bool is_writable() const override { return true; }
     void get_remote_ip_and_port(std::string&, int&) const override {}
     void get_local_ip_and_port(std::string&, int&) const override {}
-    socket_t socket() const override { return m_socket.get(); }
+    socket_t socket() const override { return m_socket; }
 
 private:
     bool receive();
     bool awaitRetry(const QDeadlineTimer& deadline, int stop) const;
     bool await(short event, const QDeadlineTimer& deadline, int stop) const;
 
-    Descriptor m_socket;
+    int m_socket;
     int m_stop;
     std::unique_ptr<BIO, decltype(&BIO_free_all)> m_bio;
     QDeadlineTimer m_requestDeadline;
