@@ -119,11 +119,17 @@ HttpChannel::~HttpChannel()
     m_client.reset();
 }
 
-wire::Answer HttpChannel::post(const std::string& path, const QString& token, const std::string& body)
+wire::Answer HttpChannel::post(const std::string& path, const QString& token, const std::string& body,
+                               QStringView ifItArrived)
 {
     const SigpipeGuard guard;
     m_client->set_bearer_token_auth(token.toStdString());
-    const auto send = [&] { return m_client->Post(path, body, "application/json"); };
+    bool mayHaveArrived = false;
+    const auto send = [&] {
+        httplib::Result result = m_client->Post(path, body, "application/json");
+        mayHaveArrived |= result.error() == httplib::Error::Read || result.error() == httplib::Error::Write;
+        return result;
+    };
 
     const bool wasConnected = m_client->is_socket_open();
     const QDeadlineTimer soon(kConnectTimeLimit);
@@ -132,6 +138,9 @@ wire::Answer HttpChannel::post(const std::string& path, const QString& token, co
     if (!result && wasConnected && !soon.hasExpired())
         result = send();
 
+    if (!result && mayHaveArrived && !ifItArrived.isEmpty())
+        throw ServerError(Kind::Unavailable,
+                          QString("El servidor de aplicaciones %1 no responde. %2").arg(m_url, ifItArrived));
     if (!result)
         throw ServerError(Kind::Unavailable, QString(messageFor(result.error())).arg(m_url));
     return {result->status, std::move(result->body)};

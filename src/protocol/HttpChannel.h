@@ -18,8 +18,10 @@ public:
     Q_DISABLE_COPY_MOVE(HttpChannel)
 
     /// Blocks, with a time limit, until the server answers with whatever status; throws if it does not.
-    /// The request may be sent twice, so it must do no harm to repeat it.
-    wire::Answer post(const std::string& path, const QString& token, const std::string& body);
+    /// The request may be sent twice, so it must do no harm to repeat it. `ifItArrived` ends the
+    /// message of a failure after which the server may have the request.
+    wire::Answer post(const std::string& path, const QString& token, const std::string& body,
+                      QStringView ifItArrived = {});
 
 private:
     QString m_url;

@@ -36,7 +36,8 @@ public:
 
     void apply(const QString& provider, const Change& change) override
     {
-        request("/v1/providers/" + pathPart(provider) + "/apply", wire::encode(change));
+        request("/v1/providers/" + pathPart(provider) + "/apply", wire::encode(change),
+                u"Es posible que el cambio se haya guardado. Puede guardar de nuevo sin riesgo.");
     }
 
     void call(const QString& method, QVariantList& arguments) override
@@ -51,13 +52,13 @@ private:
         m_grant = wire::decodeGrant(bodyOf(m_channel.post("/v1/login", {}, wire::encode(m_credentials))));
     }
 
-    std::string request(const std::string& path, const std::string& body)
+    std::string request(const std::string& path, const std::string& body, QStringView ifItArrived = {})
     {
-        wire::Answer answer = m_channel.post(path, m_grant.token, body);
+        wire::Answer answer = m_channel.post(path, m_grant.token, body, ifItArrived);
         // The token has expired, or the server has restarted and forgotten it.
         if (answer.status == 401) {
             logIn();
-            answer = m_channel.post(path, m_grant.token, body);
+            answer = m_channel.post(path, m_grant.token, body, ifItArrived);
         }
         return bodyOf(std::move(answer));
     }

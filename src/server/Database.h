@@ -54,6 +54,9 @@ public:
 
     /// Whether the connection can take another request, as far as can be told without making one.
     virtual bool isUsable() const = 0;
+
+    /// Whether the database is still at work on a statement that was given up for taking too long.
+    virtual bool isStuck() const = 0;
 };
 
 /// The value that the query gives to a parameter; throws if it gives none.

@@ -4,6 +4,9 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace orvalt::test {
 namespace {
 
@@ -51,6 +54,18 @@ TEST(CommandLine, AddUserKeepsHashesInAPrivateFile)
     EXPECT_EQ(contentsOf(process.loginsFile()).count(":$argon2id$"), 2);
     EXPECT_FALSE(QFile::permissions(process.loginsFile()) & (QFile::ReadGroup | QFile::ReadOther));
 
+    const QByteArray before = contentsOf(process.loginsFile());
+    const auto fillDisk = [] {
+        const rlimit full{250, 250};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    };
+    EXPECT_EQ(runProgram(serverProgram(), {"add-user", "caja", "--logins", process.loginsFile()}, "clave\n",
+                         fillDisk)
+                  .exitCode,
+              1);
+    EXPECT_EQ(contentsOf(process.loginsFile()), before);
+
     // A slip of the hand must not replace the database with a list of users.
     EXPECT_EQ(runServer({"add-user", "caja", "--logins", file.path}, "clave\n").exitCode, 1);
 }
@@ -68,7 +83,7 @@ TEST(CommandLine, ServeRefusesAnUnsafeOrBrokenSetup)
         {{"--database", as("ajeno")}, "no hay permiso"},
         {{"--database", as("orvalt:secreto")}, "no debe llevar la contraseña"},
         {{"--database", "postgresql://orvalt:secreto@[roto"}, "mal escrita"},
-        {{"--database", "falta.db"}, "no existe"},
+        {{"--database", "falta.db"}, "«falta.db». El archivo no existe"},
         {{"--logins", "falta"}, "archivo de usuarios"},
         {{"--listen", "0.0.0.0:0"}, "hace falta TLS"},
         {{"--listen", QString("127.0.0.1:%1").arg(running.port())}, "No se puede atender"},

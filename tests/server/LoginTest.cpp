@@ -62,11 +62,11 @@ TEST_F(Login, AFloodCannotExhaustMemory)
     process.signIn();
 }
 
-TEST_F(Login, NoSecretReachesALogAMessageOrTheProcessList)
+TEST_F(Login, NoSecretReachesALogOrAMessage)
 {
     const QByteArray password = process.password().toUtf8();
     const QByteArray token = authorizationFor(process);
-    QString seen = contentsOf(QString("/proc/%1/cmdline").arg(process.pid())).replace('\0', ' ');
+    QString seen;
     for (const QByteArray& request :
          {RawClient::request("/v1/login", {}, R"({"user": "nomina", "password": ")" + password),
           RawClient::login(password, password),
@@ -80,19 +80,59 @@ TEST_F(Login, NoSecretReachesALogAMessageOrTheProcessList)
     EXPECT_THAT(seen, Not(Mentions(QString(token.trimmed().split(' ').last()))));
 }
 
+TEST_F(Login, ATokenEndsWithItsPasswordOrItsUser)
+{
+    const auto statusWith = [&](const QByteArray& token) {
+        return RawClient(process)
+            .exchange(RawClient::request("/v1/providers/DtsPTemporal/open", token,
+                                         R"({"commandText": "select 1"})"))
+            .status;
+    };
+    const QByteArray first = authorizationFor(process);
+    server::addUser(process.loginsFile(), "caja", "otra");
+    EXPECT_EQ(statusWith(first), 200);
+    server::addUser(process.loginsFile(), ServerProcess::user(), process.password());
+    EXPECT_EQ(statusWith(first), 401);
+
+    const QByteArray second = authorizationFor(process);
+    EXPECT_EQ(statusWith(second), 200);
+    QFile::resize(process.loginsFile(), 0);
+    EXPECT_EQ(statusWith(second), 401);
+}
+
+TEST_F(Login, NobodyPostsUnderAnothersName)
+{
+    const auto clerk = process.signIn();
+    const QVariantMap record = recordOf(*clerk, 1);
+    for (const Change& change :
+         {updateOf(record, {{"ACT_USUA", "gerente"}}), insertOf({{"cod_empr", 6}, {"act_usua", "gerente"}})})
+        EXPECT_THAT(failureOf([&] { post(*clerk, change); }), Mentions("a nombre del usuario"));
+    EXPECT_EQ(recordOf(*clerk, 1), record);
+}
+
+TEST_F(Login, OnlyTheLogTellsWhatIsWrongWithTheFile)
+{
+    QFile::remove(process.loginsFile());
+    EXPECT_EQ(failureOf([&] { process.signIn(); }), "El servidor no pudo atender la solicitud.");
+    EXPECT_THAT(process.stop(SIGTERM).output, Mentions(process.loginsFile()));
+}
+
 TEST(Tokens, ExpireAndAreBoundedForEachUser)
 {
     Tokens tokens;
+    const auto userOf = [&](const QByteArray& token, Tokens::Clock::time_point now) {
+        return tokens.loginOf(token, now).value_or(server::Login()).user;
+    };
     const auto start = Tokens::Clock::now();
-    const QByteArray kept = tokens.issue("caja", start);
-    const QByteArray oldest = tokens.issue("nomina", start);
-    EXPECT_EQ(tokens.userOf(oldest, start + Tokens::kLifetime / 2), "nomina");
-    EXPECT_EQ(tokens.userOf(oldest, start + Tokens::kLifetime), std::nullopt);
+    const QByteArray kept = tokens.issue({"caja"}, start);
+    const QByteArray oldest = tokens.issue({"nomina"}, start);
+    EXPECT_EQ(userOf(oldest, start + Tokens::kLifetime / 2), "nomina");
+    EXPECT_EQ(userOf(oldest, start + Tokens::kLifetime), "");
 
     for (size_t count = 0; count < Tokens::kLimitPerUser; ++count)
-        tokens.issue("nomina", start);
-    EXPECT_EQ(tokens.userOf(oldest, start), std::nullopt);
-    EXPECT_EQ(tokens.userOf(kept, start), "caja");
+        tokens.issue({"nomina"}, start);
+    EXPECT_EQ(userOf(oldest, start), "");
+    EXPECT_EQ(userOf(kept, start), "caja");
 }
 
 } // namespace

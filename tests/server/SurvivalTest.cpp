@@ -1,7 +1,10 @@
 #include "server/RawClient.h"
 #include "server/Records.h"
+#include "server/postgres/PostgresDatabase.h"
 #include "server/standalone/DatabasePool.h"
 #include "support/servers/PostgresCluster.h"
+
+#include <QScopeGuard>
 
 #include <csignal>
 #include <future>
@@ -10,12 +13,12 @@
 namespace orvalt::test {
 namespace {
 
-/// Moves two codes together, so that half a post would show.
-Change increment(AppServer& clerk, int company, const QString& stamp)
+/// Moves two codes together, so that half a post would show. The mark tells one writer's post from another's.
+Change increment(AppServer& clerk, int company, int mark = 0)
 {
     const QVariantMap record = recordOf(clerk, company);
     const int next = record["COD_SUEL"].toInt() + 1;
-    return updateOf(record, {{"COD_SUEL", next}, {"COD_COMI", next}, {"ACT_USUA", stamp}});
+    return updateOf(record, {{"COD_SUEL", next}, {"COD_COMI", next}, {"COD_CON1", mark}});
 }
 
 class Survival : public testing::Test {
@@ -45,7 +48,7 @@ protected:
         for (int round = 0; round < 3; ++round) {
             const int before = counterOf(1);
             std::atomic<int> acknowledged = before;
-            Change change = increment(*clerk, 1, "caja");
+            Change change = increment(*clerk, 1);
             auto failure = std::async(std::launch::async, [&] {
                 return refusalOf([&] {
                     for (;; change = updateOf(change.values, {{"COD_SUEL", acknowledged + 1},
@@ -93,17 +96,18 @@ TEST_F(Survival, RacingWritersOnTwoServersLoseNoUpdate)
     const ServerProcess second(cluster.uri());
     std::atomic<int> inserted = 0;
 
-    const auto write = [&](const std::unique_ptr<AppServer>& clerk, const QString& stamp) {
+    const auto write = [&](const std::unique_ptr<AppServer>& clerk, int mark) {
         const auto succeeds = [&](const Change& change) {
             const auto refusal = refusalOf([&] { post(*clerk, change); });
             EXPECT_THAT(refusal, testing::AnyOf(std::nullopt, Kind::Conflict));
             return !refusal;
         };
-        inserted += succeeds(insertOf({{"cod_empr", 6}, {"cod_suel", 0}, {"act_usua", stamp}}));
+        inserted += succeeds(insertOf(
+            {{"cod_empr", 6}, {"cod_suel", 0}, {"cod_con1", mark}, {"act_usua", ServerProcess::user()}}));
         // Each refusal is owed to another writer's success, which bounds the attempts.
         for (int posted = 0, attempts = 0; posted < kPostsEach && attempts < kWriters * kPostsEach;
              ++attempts)
-            posted += succeeds(increment(*clerk, 6, stamp));
+            posted += succeeds(increment(*clerk, 6, mark));
     };
 
     std::vector<std::unique_ptr<AppServer>> clerks(kWriters);
@@ -111,8 +115,7 @@ TEST_F(Survival, RacingWritersOnTwoServersLoseNoUpdate)
         clerks[writer] = (writer % 2 ? second : process).signIn();
     std::vector<std::future<void>> writers(kWriters);
     for (int writer = 0; writer < kWriters; ++writer)
-        writers[writer] =
-            std::async(std::launch::async, write, std::move(clerks[writer]), QString::number(writer));
+        writers[writer] = std::async(std::launch::async, write, std::move(clerks[writer]), writer);
     for (auto& writer : writers)
         writer.get();
 
@@ -135,17 +138,74 @@ TEST_F(Survival, AcknowledgedPostsOutliveADatabaseCrash)
 TEST_F(Survival, ADatabaseRestartBetweenRequestsGoesUnnoticed)
 {
     const auto clerk = process.signIn();
-    const Change change = increment(*clerk, 1, "caja");
+    const Change change = increment(*clerk, 1);
     cluster.crash();
     cluster.start();
     post(*clerk, change);
     EXPECT_EQ(counterOf(1), 1);
 }
 
+TEST_F(Survival, OnlyTheLogTellsWhyTheDatabaseIsDown)
+{
+    const auto clerk = process.signIn();
+    cluster.crash();
+    EXPECT_EQ(failureOf([&] { recordOf(*clerk, 1); }),
+              "La base de datos no está disponible. Inténtelo de nuevo.");
+    EXPECT_THAT(process.stop(SIGTERM).output, Mentions(".s.PGSQL."));
+    cluster.start();
+    process.start();
+}
+
+TEST_F(Survival, AStuckBackendKeepsItsPlaceInThePool)
+{
+    using server::DatabasePool;
+    DatabasePool pool([&] { return server::openPostgres(cluster.uri()); });
+    const std::function<void(int)> borrow = [&](int count) {
+        if (count > 0)
+            pool.use([&](server::Database&) { borrow(count - 1); });
+    };
+
+    int backend = 0;
+    pool.use([&](server::Database& database) {
+        backend = database.read("select pg_backend_pid()", {}).cell(0, 0).toInt();
+    });
+    ASSERT_GT(backend, 0);
+    {
+        kill(backend, SIGSTOP);
+        const auto resume = qScopeGuard([&] { kill(backend, SIGCONT); });
+        const auto ask = [](server::Database& database) { database.runCommandText({"select 1"}); };
+        EXPECT_THAT(failureOf([&] { pool.use(ask); }), Mentions("no responde"));
+        EXPECT_THAT(failureOf([&] { borrow(DatabasePool::kSize); }), Mentions("ocupado"));
+    }
+    waitUntil("the place to be free", [&] { return !refusalOf([&] { borrow(DatabasePool::kSize); }); });
+}
+
+TEST_F(Survival, ANumberThatNoDoubleHoldsIsNotZero)
+{
+    EXPECT_EQ(cellsOf(*process.signIn(), "select 'NaN'::float8, '-Infinity'::float8, 1e400::numeric, 0.0"),
+              (QVariantList{{}, {}, {}, 0.0}));
+}
+
+TEST_F(Survival, TheClerkIsToldWhenAPostMayHaveBeenSaved)
+{
+    const auto clerk = process.signIn();
+    const Change change = increment(*clerk, 1);
+    const auto tryPost = [&] { return failureOf([&] { post(*clerk, change); }); };
+    PostgresSession holder(cluster.adminUri());
+    holder.execute("begin; select from nm_lirfo for update");
+
+    auto underWay = std::async(std::launch::async, tryPost);
+    waitUntil("the post to arrive", [&] { return serverConnections("wait_event_type = 'Lock'") == 1; });
+    process.stop(SIGKILL);
+    EXPECT_THAT(underWay.get(), testing::AllOf(Mentions("no responde"), Mentions("se haya guardado")));
+    EXPECT_THAT(tryPost(), Mentions("no responde. Inténtelo de nuevo."));
+    process.start();
+}
+
 TEST_F(Survival, APostWhoseAnswerWasLostCanBeRepeated)
 {
     const auto clerk = process.signIn();
-    const Change change = increment(*clerk, 1, "caja");
+    const Change change = increment(*clerk, 1);
     RawClient deaf(process);
     deaf.send(RawClient::request("/v1/providers/DtsPNmLirfo/apply", authorizationFor(process),
                                  protocol::wire::encode(change).c_str()));
@@ -160,12 +220,12 @@ TEST_F(Survival, APostWhoseAnswerWasLostCanBeRepeated)
 TEST_F(Survival, ARowHeldByAnotherProgramStopsOnlyItsOwnPost)
 {
     const auto clerk = process.signIn();
-    const Change change = increment(*clerk, 1, "caja");
+    const Change change = increment(*clerk, 1);
     PostgresSession holder(cluster.adminUri());
     holder.execute("begin; select from nm_lirfo where cod_empr = 1 for update");
 
     EXPECT_THAT(failureOf([&] { post(*clerk, change); }), Mentions("bloqueada"));
-    post(*clerk, increment(*clerk, 2, "caja"));
+    post(*clerk, increment(*clerk, 2));
     EXPECT_EQ(serverConnections("state <> 'idle'"), 0);
 
     holder.execute("rollback");

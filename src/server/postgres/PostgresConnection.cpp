@@ -48,10 +48,17 @@ bool isReadable(int socket, int waitMs)
 
 PostgresConnection::PostgresConnection(const QString& uri)
 {
-    // The URI overrides what stands before it, and is overridden by what follows.
+    // The URI overrides what stands before it, and is overridden by what follows. The keep-alive tells a
+    // host that has vanished from a backend that is stuck.
     const QByteArray target = uri.toUtf8();
-    const char* keys[] = {"connect_timeout", "application_name", "dbname", "client_encoding", nullptr};
-    const char* values[] = {"5", "orvalt-server", target.constData(), "UTF8", nullptr};
+    const char* keys[] = {"connect_timeout",
+                          "keepalives_idle",
+                          "tcp_user_timeout",
+                          "application_name",
+                          "dbname",
+                          "client_encoding",
+                          nullptr};
+    const char* values[] = {"5", "30", "60000", "orvalt-server", target.constData(), "UTF8", nullptr};
     m_connection.reset(PQconnectdbParams(keys, values, 1));
     if (PQstatus(m_connection.get()) != CONNECTION_OK)
         throw databaseFailed(QString(PQerrorMessage(m_connection.get())).section(u'\n', 0, 0));
@@ -109,6 +116,11 @@ bool PostgresConnection::isUsable() const
            !isReadable(PQsocket(m_connection.get()), 0);
 }
 
+bool PostgresConnection::isStuck() const
+{
+    return m_abandoned && !isReadable(PQsocket(m_abandoned.get()), 0);
+}
+
 RowSet PostgresConnection::collect(int sent)
 {
     // With an answer half read the connection is of no further use.
@@ -139,8 +151,10 @@ RowSet PostgresConnection::collect(int sent)
 void PostgresConnection::awaitResult(const QDeadlineTimer& deadline)
 {
     while (PQisBusy(m_connection.get())) {
-        if (deadline.hasExpired())
+        if (deadline.hasExpired()) {
+            m_abandoned = std::move(m_connection);
             throw databaseFailed("no responde");
+        }
         if (isReadable(PQsocket(m_connection.get()), deadline.remainingTime()) &&
             !PQconsumeInput(m_connection.get()))
             throw databaseFailed("se perdió la conexión");

@@ -34,6 +34,8 @@ public:
 
     /// See Database::isUsable().
     bool isUsable() const;
+    /// See Database::isStuck().
+    bool isStuck() const;
 
 private:
     RowSet collect(int sent);
@@ -41,6 +43,8 @@ private:
 
     /// Null once dropped, which libpq takes as a connection that has failed.
     std::unique_ptr<PGconn, decltype(&PQfinish)> m_connection{nullptr, &PQfinish};
+    /// The same, once it has fallen silent. It is kept open only to learn when its backend is done.
+    std::unique_ptr<PGconn, decltype(&PQfinish)> m_abandoned{nullptr, &PQfinish};
     std::map<const char*, std::string> m_preparedNames;
 };
 

@@ -71,6 +71,7 @@ public:
     }
 
     bool isUsable() const override { return m_connection.isUsable(); }
+    bool isStuck() const override { return m_connection.isStuck(); }
 
 private:
     RowSet run(const QString& sql, Values values) override { return m_connection.run(sql, values); }

@@ -40,8 +40,12 @@ QVariant toCell(const QByteArray& text, ColumnType type)
     case ColumnType::SmallInt:
     case ColumnType::Integer:
         return text.toLongLong();
-    case ColumnType::Float:
-        return text.toDouble();
+    case ColumnType::Float: {
+        // NaN, an infinity and a numeric beyond a double's range have no form in JSON.
+        bool fits = false;
+        const double number = text.toDouble(&fits);
+        return fits && qIsFinite(number) ? number : QVariant();
+    }
     case ColumnType::DateTime: {
         // "infinity" is a timestamp too.
         const QDateTime time = protocol::parseDateTime(text);

@@ -44,6 +44,7 @@ public:
     }
 
     bool isUsable() const override { return sqlite3_get_autocommit(handle()) != 0; }
+    bool isStuck() const override { return false; }
 
 private:
     RowSet run(const QString& sql, Values values) override

@@ -17,6 +17,15 @@ std::optional<QString> nameIn(std::string_view path, std::string_view prefix, st
     return QString::fromUtf8(path.data() + prefix.size(), path.size() - prefix.size() - suffix.size());
 }
 
+void requireOwnStamp(const protocol::Change& change, const QString& user)
+{
+    for (auto cell = change.values.begin(); cell != change.values.end(); ++cell) {
+        if (cell.key().compare(u"act_usua", Qt::CaseInsensitive) == 0 && cell.value() != user)
+            throw ServerError(Kind::BadRequest,
+                              "El registro solo se puede guardar a nombre del usuario que inició la sesión.");
+    }
+}
+
 } // namespace
 
 Api::Api(DatabasePool::Opener openDatabase, const QString& loginsFile)
@@ -54,6 +63,7 @@ std::string Api::route(const Request& request)
     }
     if (const auto provider = nameIn(request.path, "/v1/providers/", "/apply")) {
         const protocol::Change change = wire::decodeChange(request.body);
+        requireOwnStamp(change, user);
         m_pool.use([&](Database& database) { applyToProvider(database, *provider, change); });
         return "{}";
     }
@@ -68,17 +78,19 @@ std::string Api::route(const Request& request)
 std::string Api::logIn(std::string_view body)
 {
     const wire::Credentials credentials = wire::decodeCredentials(body);
-    if (!m_logins.accepts(credentials.user, credentials.password))
+    const auto login = m_logins.check(credentials.user, credentials.password);
+    if (!login)
         throw ServerError(Kind::Unauthorized, "El usuario o la contraseña no son correctos.");
-    return wire::encode(wire::Grant{m_tokens.issue(credentials.user), userNamed(credentials.user)});
+    return wire::encode(wire::Grant{m_tokens.issue(*login), userNamed(credentials.user)});
 }
 
-QString Api::signedInUser(std::string_view authorization) const
+QString Api::signedInUser(std::string_view authorization)
 {
     constexpr std::string_view kScheme = "Bearer ";
     if (authorization.starts_with(kScheme)) {
-        if (const auto user = m_tokens.userOf(authorization.substr(kScheme.size())))
-            return *user;
+        const auto login = m_tokens.loginOf(authorization.substr(kScheme.size()));
+        if (login && m_logins.stillHolds(*login))
+            return login->user;
     }
     throw ServerError(Kind::Unauthorized, "La sesión no es válida o ha vencido. Inicie sesión de nuevo.");
 }

@@ -18,7 +18,7 @@ public:
 private:
     std::string route(const Request& request);
     std::string logIn(std::string_view body);
-    QString signedInUser(std::string_view authorization) const;
+    QString signedInUser(std::string_view authorization);
 
     DatabasePool m_pool;
     Logins m_logins;

@@ -22,7 +22,27 @@ void say(const QString& line)
 
 std::unique_ptr<Database> openDatabase(const QString& database)
 {
-    return isPostgresUri(database) ? openPostgres(database) : openSqlite(database);
+    if (isPostgresUri(database))
+        return openPostgres(database);
+    try {
+        return openSqlite(database);
+    } catch (const ServerError& failure) {
+        throw ServerError(
+            failure.kind(),
+            QString("No se puede abrir la base de datos «%1». %2").arg(database, failure.what()));
+    }
+}
+
+/// Why it fails names hosts and files, which is for the log alone.
+std::unique_ptr<Database> openForClerks(const QString& database)
+{
+    try {
+        return openDatabase(database);
+    } catch (const ServerError& failure) {
+        qWarning("%s", failure.what());
+        throw ServerError(ServerError::Kind::Unavailable,
+                          "La base de datos no está disponible. Inténtelo de nuevo.");
+    }
 }
 
 QString readLine()
@@ -94,7 +114,7 @@ void serve(const QString& database, const QString& loginsFile, const ListenOptio
     }
     requireTables(*openDatabase(database));
 
-    Api api([&] { return openDatabase(database); }, loginsFile);
+    Api api([&] { return openForClerks(database); }, loginsFile);
     Listener listener(options);
     say("Listo en " + listener.url());
     listener.run([&](const Request& request) { return api.answer(request); }, stop.get());

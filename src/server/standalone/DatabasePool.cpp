@@ -17,16 +17,29 @@ DatabasePool::DatabasePool(Opener open)
 
 void DatabasePool::use(const std::function<void(Database&)>& work)
 {
+    reclaimStuck();
     if (!m_free.tryAcquire(1, kWaitLimit.count()))
         throw ServerError(ServerError::Kind::Unavailable, "El servidor está ocupado. Inténtelo de nuevo.");
-    const QSemaphoreReleaser release(m_free);
+    QSemaphoreReleaser release(m_free);
 
     std::unique_ptr<Database> database = take();
     const auto giveBack = qScopeGuard([&] {
         const std::scoped_lock lock(m_mutex);
-        m_idle.push_back(std::move(database));
+        if (database->isStuck()) {
+            m_stuck.push_back(std::move(database));
+            release.cancel();
+        } else {
+            m_idle.push_back(std::move(database));
+        }
     });
     work(*database);
+}
+
+void DatabasePool::reclaimStuck()
+{
+    const std::scoped_lock lock(m_mutex);
+    if (const size_t done = std::erase_if(m_stuck, [](const auto& database) { return !database->isStuck(); }))
+        m_free.release(static_cast<int>(done));
 }
 
 std::unique_ptr<Database> DatabasePool::take()

@@ -24,11 +24,13 @@ public:
 
 private:
     std::unique_ptr<Database> take();
+    void reclaimStuck();
 
     Opener m_open;
     QSemaphore m_free{kSize};
     std::mutex m_mutex;
     std::vector<std::unique_ptr<Database>> m_idle;
+    std::vector<std::unique_ptr<Database>> m_stuck; ///< Each still takes up its place in the pool.
 };
 
 } // namespace orvalt::server

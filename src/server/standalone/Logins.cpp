@@ -5,25 +5,27 @@
 
 #include <QFile>
 #include <QLockFile>
-#include <QMap>
 #include <QRegularExpression>
 #include <QSaveFile>
+
+#include <sys/stat.h>
 
 namespace orvalt::server {
 namespace {
 
 using protocol::ServerError;
 using Kind = ServerError::Kind;
-using Hashes = QMap<QString, QByteArray>;
+using Hashes = Logins::Hashes;
 
 // A hash takes 64 MiB, so this is what bounds the memory under a flood of logins.
 constexpr int kConcurrentHashes = 4;
 constexpr int kWaitLimitMs = 10'000;
 
-ServerError fileFailure(const QString& file, const QString& reason)
+/// Not a ServerError: this is for the administrator to read, never for a client.
+std::runtime_error fileFailure(const QString& file, const QString& reason)
 {
-    return {Kind::Unavailable,
-            QString("No se puede usar el archivo de usuarios «%1» (%2).").arg(file, reason)};
+    return std::runtime_error(
+        QString("No se puede usar el archivo de usuarios «%1» (%2).").arg(file, reason).toStdString());
 }
 
 QByteArray hashOf(const QByteArray& password)
@@ -57,12 +59,15 @@ Hashes readHashes(const QString& path)
 
 void writeHashes(const QString& path, const Hashes& hashes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
-        throw fileFailure(path, file.errorString());
+    QByteArray lines;
     for (auto login = hashes.begin(); login != hashes.end(); ++login)
-        file.write(login.key().toUtf8() + ':' + login.value() + '\n');
-    if (!file.commit())
+        lines += login.key().toUtf8() + ':' + login.value() + '\n';
+
+    // Unbuffered, because commit() overlooks a failure to flush and would keep a truncated file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) || file.write(lines) != lines.size() ||
+        !file.commit())
         throw fileFailure(path, file.errorString());
 }
 
@@ -91,22 +96,44 @@ Logins::Logins(QString file)
     , m_decoyHash(hashOf(randomText()))
     , m_freeHashers(kConcurrentHashes)
 {
-    readHashes(m_file);
+    currentHashes();
 }
 
-bool Logins::accepts(const QString& name, const QString& password)
+std::optional<Login> Logins::check(const QString& name, const QString& password)
 {
     if (!m_freeHashers.tryAcquire(1, kWaitLimitMs))
         throw ServerError(Kind::Unavailable,
                           "Hay demasiados inicios de sesión a la vez. Inténtelo de nuevo.");
     const QSemaphoreReleaser release(m_freeHashers);
 
-    const Hashes hashes = readHashes(m_file);
+    const Hashes hashes = currentHashes();
     const QByteArray hash = hashes.value(name, m_decoyHash);
     const QByteArray given = password.toUtf8();
     const bool matches =
         crypto_pwhash_argon2id_str_verify(hash.constData(), given.constData(), given.size()) == 0;
-    return matches && hashes.contains(name);
+    if (!matches || !hashes.contains(name))
+        return std::nullopt;
+    return Login{name, hash};
+}
+
+bool Logins::stillHolds(const Login& login)
+{
+    return currentHashes().value(login.user) == login.hash;
+}
+
+Hashes Logins::currentHashes()
+{
+    const std::scoped_lock lock(m_mutex);
+    struct stat status {};
+    if (stat(QFile::encodeName(m_file), &status) != 0)
+        throw fileFailure(m_file, qt_error_string());
+
+    const Version version{status.st_ino, status.st_size, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+    if (version != m_version) {
+        m_hashes = readHashes(m_file);
+        m_version = version;
+    }
+    return m_hashes;
 }
 
 } // namespace orvalt::server

@@ -14,28 +14,28 @@ QByteArray digestOf(QByteArrayView token)
 
 } // namespace
 
-QByteArray Tokens::issue(const QString& user, Clock::time_point now)
+QByteArray Tokens::issue(const Login& login, Clock::time_point now)
 {
     const QByteArray token = randomText();
     const std::scoped_lock lock(m_mutex);
-    std::deque<QByteArray>& digests = m_digestsOfUser[user];
+    std::deque<QByteArray>& digests = m_digestsOfUser[login.user];
     if (digests.size() == kLimitPerUser) {
         m_sessions.remove(digests.front());
         digests.pop_front();
     }
     digests.push_back(digestOf(token));
-    m_sessions.insert(digests.back(), {user, now + kLifetime});
+    m_sessions.insert(digests.back(), {login, now + kLifetime});
     return token;
 }
 
-std::optional<QString> Tokens::userOf(QByteArrayView token, Clock::time_point now) const
+std::optional<Login> Tokens::loginOf(QByteArrayView token, Clock::time_point now) const
 {
     const QByteArray digest = digestOf(token);
     const std::scoped_lock lock(m_mutex);
     const auto session = m_sessions.constFind(digest);
     if (session == m_sessions.constEnd() || now >= session->end)
         return std::nullopt;
-    return session->user;
+    return session->login;
 }
 
 } // namespace orvalt::server

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "server/standalone/Logins.h"
+
 #include <QHash>
 #include <QString>
 
@@ -20,14 +22,14 @@ public:
     static constexpr size_t kLimitPerUser = 1000;
 
     /// A new random token for the user.
-    QByteArray issue(const QString& user, Clock::time_point now = Clock::now());
+    QByteArray issue(const Login& login, Clock::time_point now = Clock::now());
 
     /// Whose token this is, unless it is unknown or has expired.
-    std::optional<QString> userOf(QByteArrayView token, Clock::time_point now = Clock::now()) const;
+    std::optional<Login> loginOf(QByteArrayView token, Clock::time_point now = Clock::now()) const;
 
 private:
     struct Session {
-        QString user;
+        Login login;
         Clock::time_point end;
     };
 
