@@ -141,7 +141,8 @@ Band pageHeader()
     band.addMemo("Memo38", {32.6, 15.6, 126, kSmallLineHeight}, kBold, "Parámetros de Conceptos");
 
     const auto caption = [](qreal top) { return QRectF(167, top, 11.3, kSmallLineHeight); };
-    const auto value = [](qreal top) { return QRectF(178.3, top, 14, kSmallLineHeight); };
+    // These end with the headings, so that the report also fits between the margins of an A4 sheet.
+    const auto value = [](qreal top) { return QRectF(178.3, top, 11.7, kSmallLineHeight); };
     band.addMemo("Memo39", caption(10.3), kSmall, "Página :");
     band.addMemo("Memo42", value(10.3), kSmall, "[Page#]");
     band.addMemo("Memo40", caption(14.9), kSmall, "Fecha:");

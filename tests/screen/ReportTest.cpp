@@ -1,3 +1,4 @@
+#include "platform/report/Preparation.h"
 #include "support/PrintServer.h"
 #include "support/Reports.h"
 #include "support/ScreenFixture.h"
@@ -70,6 +71,13 @@ protected:
     QTemporaryDir folder;
     QString pdf = folder.filePath("report.pdf");
 };
+
+TEST_F(PrintedReport, FitsOnA4WithItsOwnMargins)
+{
+    report::PageLayout a4 = DtmNmLirfo->frxEstandar->reportTemplate().layout;
+    a4.paper = {210, 297};
+    EXPECT_EQ(report::preparePages(*DtmNmLirfo->frxEstandar, a4).pages.size(), 2);
+}
 
 TEST_F(PrintedReport, EachCountryPrintsItsLabelsAndEachShownRoleOnce)
 {
