@@ -122,6 +122,19 @@ TEST(LocalServer, RefusesCallsThatWouldOutlastTheTimeLimit)
               (QVariantList{"a", 1, {}}));
 }
 
+TEST(LocalServer, AShortTextCannotOverflowTheStack)
+{
+    // Pasted into one another, these would make one expression 45,000 terms deep.
+    QString text =
+        "with f as(select x" + QString("+1").repeated(900) + "),a0 as(select cod_empr x from gn_empre)";
+    for (int link = 1; link <= 50; ++link)
+        text += QString(",a%1 as(select(select*from f)x from a%2)").arg(link).arg(link - 1);
+
+    const SampleFile file;
+    EXPECT_EQ(cellsOf(*openLocalServer(file.path, "nomina"), text + " select min(x) from a50 where x > 0"),
+              QVariantList{45'001});
+}
+
 TEST(LocalServer, NeverTurnsAStoredOddityIntoACode)
 {
     const SampleFile file;

@@ -20,6 +20,9 @@ constexpr int kStepsBetweenClockChecks = 1000;
 constexpr int kPatternLimit = 256;
 constexpr int kLikeTextLimit = 4096;
 constexpr sqlite3_int64 kHeapLimit = 16 * kAnswerSizeLimit;
+// Bits of SQLite's mask of optimisations, which its header does not name.
+constexpr unsigned kQueryFlattener = 0x1;
+constexpr unsigned kPushDown = 0x1000;
 
 int allowIfAmong(std::span<const char* const> names, const char* name)
 {
@@ -51,6 +54,35 @@ void refuseTrimOfCharacters(sqlite3_context* context, int, sqlite3_value**)
     sqlite3_result_error(context, "trim solo admite un argumento", -1);
 }
 
+/// Where kTables and their indexes begin in the file.
+QVariantList rootPagesOfTables(sqlite3* connection)
+{
+    const RowSet schema = SqliteStatement(connection, "select tbl_name, rootpage from sqlite_master").run({});
+    QVariantList pages;
+    for (qsizetype row = 0; row < schema.rowCount(); ++row) {
+        if (allowIfAmong(kTables, schema.cell(row, 0).toByteArray()) == SQLITE_OK)
+            pages << schema.cell(row, 1);
+    }
+    return pages;
+}
+
+/// The authorizer is not asked about the columns of a NATURAL or USING join, but the compiled program shows
+/// all that a statement opens.
+void requireOpensOnly(const QVariantList& rootPages, sqlite3* connection, const QByteArray& text)
+{
+    enum Column { Opcode = 1, RootPage = 3, DatabaseNumber = 4 };
+
+    const RowSet program = SqliteStatement(connection, ("explain " + text).constData()).run({});
+    for (qsizetype step = 0; step < program.rowCount(); ++step) {
+        const QString opcode = program.cell(step, Opcode).toString();
+        const bool opens = opcode == u"OpenRead" || opcode == u"ReopenIdx";
+        const bool ours =
+            program.cell(step, DatabaseNumber) == 0 && rootPages.contains(program.cell(step, RootPage));
+        if (opcode == u"VOpen" || (opens && !ours))
+            throw refusedStatement("lee otra tabla");
+    }
+}
+
 } // namespace
 
 SqliteSandbox::SqliteSandbox(sqlite3* connection)
@@ -71,19 +103,27 @@ SqliteSandbox::SqliteSandbox(sqlite3* connection)
         replace(name, 2, &refuseTrimOfCharacters);
     // One row of many large values is built before its size can be counted.
     sqlite3_hard_heap_limit64(kHeapLimit);
+    // These two paste one subquery's expressions into another's, past the limit on their depth: a short text
+    // that uses one many times over would overflow the stack.
+    sqlite3_test_control(SQLITE_TESTCTRL_OPTIMIZATIONS, connection, kQueryFlattener | kPushDown);
     // Otherwise a misspelt "column" would be answered as a text.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
 }
 
 RowSet SqliteSandbox::run(const protocol::Query& query)
 {
+    // First, because it also brings the connection up to date with the schema.
+    const QVariantList rootPages = rootPagesOfTables(m_connection);
+
     m_deadline.emplace(kStatementTimeLimit);
     const auto leave = qScopeGuard([this] { m_deadline.reset(); });
 
-    SqliteStatement statement(m_connection, query.commandText.toUtf8().constData());
+    const QByteArray text = query.commandText.toUtf8();
+    SqliteStatement statement(m_connection, text.constData());
     // VACUUM never consults the authorizer.
     if (!statement.isQuery())
         throw refusedStatement("no es una lectura");
+    requireOpensOnly(rootPages, m_connection, text);
 
     QVariantList values;
     for (const QString& name : statement.parameterNames())
