@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <ostream>
 
 namespace orvalt::protocol::wire {
 namespace {
@@ -31,6 +32,31 @@ std::string write(const Json& json)
 {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
+
+/// Fails the stream that writes beyond the limit. Escapes can make a text six times as long.
+struct BoundedText : std::streambuf {
+    explicit BoundedText(qsizetype limit)
+        : limit(limit)
+    {
+    }
+
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override
+    {
+        if (std::ssize(text) + count > limit)
+            return 0;
+        text.append(bytes, count);
+        return count;
+    }
+
+    int_type overflow(int_type character) override
+    {
+        const char byte = traits_type::to_char_type(character);
+        return xsputn(&byte, 1) == 1 ? character : traits_type::eof();
+    }
+
+    qsizetype limit;
+    std::string text;
+};
 
 Json readObject(std::string_view text)
 {
@@ -174,7 +200,7 @@ std::string encode(const Query& query)
     return write(json);
 }
 
-std::string encode(const RowSet& rows)
+std::optional<std::string> encode(const RowSet& rows, qsizetype limit)
 {
     Json json;
     Json& columns = json["columns"] = Json::array();
@@ -189,7 +215,11 @@ std::string encode(const RowSet& rows)
         for (qsizetype column = 0; column < rows.columns.size(); ++column)
             line.push_back(toJson(rows.cell(row, column)));
     }
-    return write(json);
+
+    BoundedText written(limit);
+    if (std::ostream stream(&written); !(stream << json))
+        return std::nullopt;
+    return std::move(written.text);
 }
 
 std::string encode(const Change& change)

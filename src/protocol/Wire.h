@@ -3,6 +3,7 @@
 #include "protocol/AppServer.h"
 #include "protocol/ServerError.h"
 
+#include <optional>
 #include <string>
 
 /// The messages of docs/protocol.md, to and from JSON. A decoder throws a BadRequest for a text of another
@@ -29,7 +30,8 @@ struct Answer {
 std::string encode(const Credentials& credentials);
 std::string encode(const Grant& grant);
 std::string encode(const Query& query);
-std::string encode(const RowSet& rows);
+/// Nothing if it would take more bytes than the limit.
+std::optional<std::string> encode(const RowSet& rows, qsizetype limit);
 std::string encode(const Change& change);
 std::string encode(const QVariantList& arguments);
 Answer encode(const ServerError& failure);

@@ -19,6 +19,9 @@ inline constexpr std::chrono::milliseconds kStatementTimeLimit{5000};
 inline constexpr std::chrono::milliseconds kLockTimeLimit{3000};
 inline constexpr qsizetype kAnswerSizeLimit = qsizetype{16} * 1024 * 1024;
 
+/// In bytes. Neither engine bounds what chained common table expressions expand to, in stack or in time.
+inline constexpr qsizetype kCommandTextLimit = 4096;
+
 /// The values of a statement's $1, $2 and so on.
 using Values = std::span<const QVariant>;
 

@@ -29,7 +29,7 @@ public:
 
     void apply(const QString& provider, const protocol::Change& change) override
     {
-        applyToProvider(*m_database, provider, change);
+        applyToProvider(*m_database, provider, change, m_user.code);
     }
 
     void call(const QString& method, QVariantList& arguments) override

@@ -16,6 +16,8 @@ using Kind = ServerError::Kind;
 using Row = QVariantMap;
 
 constexpr char kKey[] = "cod_empr";
+constexpr char kAuthor[] = "act_usua";
+constexpr qsizetype kAuthorWidth = 8;
 
 ServerError badChange(const char* message, const QString& column)
 {
@@ -86,8 +88,9 @@ Row differences(Row row, const Row& other)
     return row;
 }
 
-void insert(Transaction& transaction, const Row& values)
+void insert(Transaction& transaction, Row values, const QVariant& author)
 {
+    values[kAuthor] = author;
     if (const Row stored = lockRow(transaction, values[kKey]); !stored.isEmpty()) {
         if (differences(stored, values).isEmpty())
             return;
@@ -103,7 +106,7 @@ void insert(Transaction& transaction, const Row& values)
         cells);
 }
 
-void update(Transaction& transaction, const Row& original, const Row& values)
+void update(Transaction& transaction, const Row& original, const Row& values, const QVariant& author)
 {
     for (auto cell = values.begin(); cell != values.end(); ++cell) {
         if (!original.contains(cell.key()))
@@ -114,7 +117,7 @@ void update(Transaction& transaction, const Row& original, const Row& values)
         throw badChange("No se puede cambiar el valor de «%1».", kKey);
 
     const Row stored = lockRow(transaction, original[kKey]);
-    const Row pending = differences(values, stored);
+    Row pending = differences(values, stored);
     if (pending.isEmpty())
         return;
     if (!differences(original, stored).isEmpty()) {
@@ -123,6 +126,7 @@ void update(Transaction& transaction, const Row& original, const Row& values)
             "Otro usuario modificó el registro después de que usted lo leyó. Cancele y refresque para ver sus cambios.");
     }
 
+    pending[kAuthor] = author;
     QStringList assignments;
     for (auto cell = pending.begin(); cell != pending.end(); ++cell)
         assignments << QString("%1 = $%2").arg(cell.key()).arg(assignments.size() + 1);
@@ -134,15 +138,16 @@ void update(Transaction& transaction, const Row& original, const Row& values)
 
 } // namespace
 
-void postRecord(Database& database, const protocol::Change& change)
+void postRecord(Database& database, const protocol::Change& change, const QString& user)
 {
     database.transact([&](Transaction& transaction) {
         const QList<Column> columns = transaction.run("select * from nm_lirfo where 1 = 0", {}).columns;
         const Row values = checkedRow(columns, change.values);
+        const QVariant author = values.value(kAuthor, user.left(kAuthorWidth));
         if (change.kind == protocol::Change::Kind::Insert)
-            insert(transaction, values);
+            insert(transaction, values, author);
         else
-            update(transaction, checkedRow(columns, change.original), values);
+            update(transaction, checkedRow(columns, change.original), values, author);
     });
 }
 

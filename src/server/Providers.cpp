@@ -73,10 +73,13 @@ RowSet openProvider(Database& database, const QString& provider, const protocol:
     // Both engines would stop reading at a NUL and run only what comes before it.
     if (query.commandText.contains(QChar::Null))
         throw refusedStatement("contiene un carácter nulo");
+    if (query.commandText.toUtf8().size() > kCommandTextLimit)
+        throw refusedStatement("es demasiado larga");
     return database.runCommandText(query);
 }
 
-void applyToProvider(Database& database, const QString& provider, const protocol::Change& change)
+void applyToProvider(Database& database, const QString& provider, const protocol::Change& change,
+                     const QString& user)
 {
     const QStringView table = providerNamed(provider).writableTable;
     if (table.isEmpty() || table.compare(change.table, Qt::CaseInsensitive) != 0) {
@@ -84,7 +87,7 @@ void applyToProvider(Database& database, const QString& provider, const protocol
             Kind::BadRequest,
             QString("El proveedor «%1» no admite cambios en la tabla «%2».").arg(provider, change.table));
     }
-    postRecord(database, change);
+    postRecord(database, change, user);
 }
 
 } // namespace orvalt::server

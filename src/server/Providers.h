@@ -7,7 +7,8 @@ namespace orvalt::server {
 /// The rows of the named provider.
 RowSet openProvider(Database& database, const QString& provider, const protocol::Query& query);
 
-/// Posts a change through the named provider. Only the parameter record's takes any.
-void applyToProvider(Database& database, const QString& provider, const protocol::Change& change);
+/// Posts that user's change through the named provider. Only the parameter record's takes any.
+void applyToProvider(Database& database, const QString& provider, const protocol::Change& change,
+                     const QString& user);
 
 } // namespace orvalt::server

@@ -46,6 +46,19 @@ TEST_F(Query, CriteriaAreBoundAndNeverReachBeyondTheCompany)
     }
 }
 
+TEST_F(Query, EveryCriterionAtOnceFitsInACommandText)
+{
+    pickCompany(3); // Its country excludes no field.
+    modals.inNextDialog([](QDialog& dialog) {
+        for (QComboBox* comparison : dialog.findChildren<QComboBox*>())
+            comparison->setCurrentText("con valor");
+        fillIn(dialog, "act_usua", "contiene", "o");
+    });
+    FrmNmLirfo->DBQbe1->click();
+    EXPECT_EQ(DtmNmLirfo->QryNmLirfo->CommandText.count(" AND "), std::size(kRoles) + 4);
+    EXPECT_EQ(record().recordCount(), 1);
+}
+
 TEST_F(Query, ARecordThatTheQueryHidesCannotBeInsertedAgain)
 {
     query("cod_suel", "igual a", "11");

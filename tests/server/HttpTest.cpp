@@ -51,13 +51,16 @@ TEST(Http, AnswersAnyBadRequestWith4xxAndGoesOn)
         {"GET /v1/login HTTP/1.1\r\n\r\n", 405},
         {"\x16\x03\x01 no es HTTP\r\n\r\n", 400},
         {"POST /v1/login HTTP/1.1\r\n\r\n", 400},
-        {"POST /v1/login HTTP/1.1\r\nContent-Length: -1\r\n\r\n" + megabyte, 413},
+        {"POST /v1/login HTTP/1.1\r\nContent-Length: -1\r\n\r\n" + megabyte, 400},
+        {"POST /v1/login HTTP/1.1\r\nContent-Length: 99999999999999999999\r\n\r\n" + megabyte, 413},
         {"POST /v1/login HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nfffffff\r\n" + megabyte, 400},
         {RawClient::request(open, token + "Larga: " + megabyte + "\r\n", "{}"), 400},
         {RawClient::request(open, token + QByteArray("Otra: 1\r\n").repeated(10'000), "{}"), 400},
         {RawClient::request(open, token + "Range: bytes=1-2" + QByteArray(",1-2").repeated(1900) + "\r\n",
                             "{}"),
          400},
+        {RawClient::request(method + "Otro", token + "Range: bytes=0-\r\n", R"({"arguments": []})"), 404},
+        {RawClient::request("/", token + "rAnGe: bytes=" + megabyte.left(8000) + "-\r\n", ""), 400},
     };
     for (const auto& [request, status] : cases) {
         const protocol::wire::Answer answer = RawClient(process).exchange(request);
@@ -67,6 +70,33 @@ TEST(Http, AnswersAnyBadRequestWith4xxAndGoesOn)
 
     EXPECT_EQ(RawClient(process).exchange(to(open, R"({"commandText": "select 1 as uno"})")).body,
               R"({"columns":[{"name":"uno","type":"integer"}],"rows":[[1]]})");
+    process.stop(SIGTERM).require();
+}
+
+TEST(Http, ABodyNeverRunsAsTheNextRequest)
+{
+    const SampleFile file;
+    ServerProcess process(file.path);
+    const QByteArray token = authorizationFor(process);
+    const QByteArray open = "/v1/providers/DtsPTemporal/open";
+    const QByteArray sound = RawClient::request(open, token, R"({"commandText": "select 1"})");
+
+    for (const char* framing : {
+             "Content-Length: x99\r\n\r\n",
+             "Content-Length:\r\n\r\n",
+             "Content-Length : 99\r\n\r\n",
+             " Content-Length: 99\r\n\r\n",
+             "Content-Length: 99\nOtra: 1\r\n\r\n",
+             "Content-Length: 0\r\ncontent-length: 99\r\n\r\n",
+             "Transfer-Encoding : chunked\r\n\r\n",
+             "Transfer-Encoding: chunked\r\n\r\n2\r\n{}de más\r\n",
+         }) {
+        RawClient clerk(process);
+        ASSERT_EQ(clerk.exchange(sound).status, 200);
+        EXPECT_EQ(clerk.exchange("POST " + open + " HTTP/1.1\r\n" + token + framing + sound).status, 400)
+            << framing;
+        EXPECT_EQ(clerk.receive().status, 0) << framing;
+    }
     process.stop(SIGTERM).require();
 }
 
@@ -126,7 +156,9 @@ TEST(Tls, ClientVerifiesTheCertificateAndTheName)
     }
 
     // Larger than the socket takes at once.
-    EXPECT_EQ(cellsOf(*process.signIn(), "select a.nom_conc from nm_conce a, nm_conce b").size(), 372 * 372);
+    const QString large(50'000, u'x');
+    EXPECT_TRUE(cellsOf(*process.signIn(), "select :large from nm_conce limit 100", {{"large", large}}) ==
+                QVariantList(100, large));
     process.stop(SIGTERM).require();
 }
 

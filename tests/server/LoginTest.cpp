@@ -62,6 +62,22 @@ TEST_F(Login, AFloodCannotExhaustMemory)
     process.signIn();
 }
 
+TEST_F(Login, AFloodKeepsOutNeitherATokenHolderNorAnotherAddress)
+{
+    const QByteArray read = RawClient::request("/v1/providers/DtsPTemporal/open", authorizationFor(process),
+                                               R"({"commandText": "select 1"})");
+    // More than the server has connections for. Those that are refused hold none.
+    for (int count = 0; count < 1200; ++count)
+        RawClient(process, 2).send(RawClient::login("nadie", "otra"));
+
+    EXPECT_EQ(RawClient(process, 2).exchange(read).status, 200);
+    std::list<RawClient> office;
+    for (int count = 0; count < 8; ++count)
+        office.emplace_back(process).send(RawClient::login(ServerProcess::user(), process.password()));
+    for (RawClient& clerk : office)
+        EXPECT_EQ(clerk.receive().status, 200);
+}
+
 TEST_F(Login, NoSecretReachesALogOrAMessage)
 {
     const QByteArray password = process.password().toUtf8();
@@ -108,6 +124,15 @@ TEST_F(Login, NobodyPostsUnderAnothersName)
          {updateOf(record, {{"ACT_USUA", "gerente"}}), insertOf({{"cod_empr", 6}, {"act_usua", "gerente"}})})
         EXPECT_THAT(failureOf([&] { post(*clerk, change); }), Mentions("a nombre del usuario"));
     EXPECT_EQ(recordOf(*clerk, 1), record);
+
+    server::addUser(process.loginsFile(), "caja", "otra");
+    const auto other = protocol::signIn({process.url()}, "caja", "otra");
+    for (const Change& unstamped :
+         {updateOf({{"cod_empr", 1}, {"cod_suel", 10}}, {{"cod_suel", 20}}), insertOf({{"cod_empr", 6}})}) {
+        post(*other, unstamped);
+        post(*other, unstamped);
+        EXPECT_EQ(recordOf(*clerk, unstamped.values["cod_empr"].toInt())["ACT_USUA"], "caja");
+    }
 }
 
 TEST_F(Login, OnlyTheLogTellsWhatIsWrongWithTheFile)

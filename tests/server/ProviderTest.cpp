@@ -107,6 +107,7 @@ TEST_P(Providers, RunCommandTextsWithBoundValues)
         {stamped, at("2026-01-16T09:30:01"), {5}},
         {"select cod_empr from gn_empre where nit_empr = :p", 1391827465001.0, {2}},
         {"select cod_empr from gn_empre where cod_empr = :p", {}, {}},
+        {"select cod_conc from nm_conce join gn_empre using (cod_empr) where cod_conc = :p", 10, {10}},
         {"select cod_empr as size, pai_empr as size, 0 as answer from gn_empre where cod_empr = :p",
          5,
          {5, 11, 0}},
@@ -158,6 +159,9 @@ TEST_P(Providers, RefuseEveryTextButOneReadOfTheirTables)
         "select \"cod_nada\" from nm_lirfo",
         "select * from salarios",
         "select count(*) from salarios",
+        "select * from (select 0 as valor where 1 = 0) as nada natural full join salarios",
+        "select 1 from (select 1 as valor) as uno join salarios using (valor)",
+        "select 1" + QString(" ").repeated(4096),
         "drop table nm_conce",
         "begin",
         "commit",
@@ -165,6 +169,7 @@ TEST_P(Providers, RefuseEveryTextButOneReadOfTheirTables)
         "explain select 1",
         // SQLite's own ways out.
         "select * from sqlite_master",
+        "select name from (select null name where 0) natural full join sqlite_master",
         "select * from pragma_database_list",
         "pragma journal_mode = off",
         "attach ':memory:' as otra",
@@ -213,7 +218,10 @@ TEST_P(Providers, StoreARecordAndTakeTheSamePostAgain)
 {
     QVariantMap record = recordOf(*server, 1);
     ASSERT_EQ(record.size(), 56);
-    record.insert({{"COD_EMPR", 6}, {"COD_COMI", {}}, {"COD_SUEL", -32768}, {"ACT_ESTA", "ñ"}});
+    execute("delete from nm_lirfo where cod_empr = 3");
+    const QString others = "select * from nm_lirfo where cod_empr <> 3 order by cod_empr";
+    const QVariantList before = cellsOf(*server, others);
+    record.insert({{"COD_EMPR", 3}, {"COD_COMI", {}}, {"COD_SUEL", -32768}, {"ACT_ESTA", "ñ"}});
     const Change changes[] = {
         insertOf(record),
         updateOf(record, {{"COD_COMI", 32767}, {"COD_SUEL", {}}, {"ACT_HORA", at("2026-03-01T23:59:59")}}),
@@ -221,7 +229,8 @@ TEST_P(Providers, StoreARecordAndTakeTheSamePostAgain)
     for (const Change& change : changes) {
         post(*server, change);
         post(*server, change);
-        EXPECT_EQ(recordOf(*server, 6), change.values);
+        EXPECT_EQ(recordOf(*server, 3), change.values);
+        EXPECT_EQ(cellsOf(*server, others), before);
     }
 }
 

@@ -10,13 +10,16 @@ namespace orvalt::test {
 /// A connection that sends whatever bytes it is given, which no HTTP library would.
 class RawClient {
 public:
-    explicit RawClient(const ServerProcess& process)
+    /// It comes from the address 127.0.0.`machine`.
+    explicit RawClient(const ServerProcess& process, int machine = 1)
         : m_socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
         const timeval patience{.tv_sec = kPatienceMs / 1000};
         setsockopt(m_socket.get(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         const sockaddr_in address{AF_INET, htons(process.port()), {htonl(INADDR_LOOPBACK)}};
-        if (connect(m_socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        const sockaddr_in own{AF_INET, 0, {htonl(INADDR_LOOPBACK - 1 + machine)}};
+        if (bind(m_socket.get(), reinterpret_cast<const sockaddr*>(&own), sizeof own) != 0 ||
+            connect(m_socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("Cannot connect to the server");
     }
 
@@ -37,14 +40,23 @@ public:
         ::send(m_socket.get(), bytes.constData(), bytes.size(), MSG_NOSIGNAL);
     }
 
-    /// The next answer; its status is 0 if the server hung up instead.
-    protocol::wire::Answer receive()
+    /// The head of the next answer; empty if the server hung up instead.
+    QByteArray receiveHead()
     {
         QByteArray head;
         for (char byte = 0; !head.endsWith("\r\n\r\n"); head += byte) {
             if (recv(m_socket.get(), &byte, 1, 0) != 1)
-                return {.status = 0};
+                return {};
         }
+        return head;
+    }
+
+    /// The next answer; its status is 0 if the server hung up instead.
+    protocol::wire::Answer receive()
+    {
+        const QByteArray head = receiveHead();
+        if (head.isEmpty())
+            return {.status = 0};
         const QByteArray length = "Content-Length: ";
         std::string body(std::stoul(head.mid(head.indexOf(length) + length.size()).toStdString()), '\0');
         recv(m_socket.get(), body.data(), body.size(), MSG_WAITALL);

@@ -2,6 +2,7 @@
 #include "server/Records.h"
 #include "server/postgres/PostgresDatabase.h"
 #include "server/standalone/DatabasePool.h"
+#include "server/standalone/Logins.h"
 #include "support/servers/PostgresCluster.h"
 
 #include <QScopeGuard>
@@ -156,17 +157,22 @@ TEST_F(Survival, OnlyTheLogTellsWhyTheDatabaseIsDown)
     process.start();
 }
 
-TEST_F(Survival, AStuckBackendKeepsItsPlaceInThePool)
+TEST_F(Survival, AStuckBackendKeepsItsPlaceInThePoolAndInItsUsersShare)
 {
     using server::DatabasePool;
     DatabasePool pool([&] { return server::openPostgres(cluster.uri()); });
-    const std::function<void(int)> borrow = [&](int count) {
-        if (count > 0)
-            pool.use([&](server::Database&) { borrow(count - 1); });
+    // Holds a connection for each of these users, all at once.
+    const std::function<void(const QStringList&)> borrow = [&](const QStringList& users) {
+        if (!users.isEmpty())
+            pool.use(users.first(), [&](server::Database&) { borrow(users.sliced(1)); });
     };
+    const QStringList wholeShare(DatabasePool::kUserShare, "nomina");
+    QStringList wholePool;
+    while (wholePool.size() < DatabasePool::kSize)
+        wholePool << QString::number(wholePool.size());
 
     int backend = 0;
-    pool.use([&](server::Database& database) {
+    pool.use("nomina", [&](server::Database& database) {
         backend = database.read("select pg_backend_pid()", {}).cell(0, 0).toInt();
     });
     ASSERT_GT(backend, 0);
@@ -174,10 +180,45 @@ TEST_F(Survival, AStuckBackendKeepsItsPlaceInThePool)
         kill(backend, SIGSTOP);
         const auto resume = qScopeGuard([&] { kill(backend, SIGCONT); });
         const auto ask = [](server::Database& database) { database.runCommandText({"select 1"}); };
-        EXPECT_THAT(failureOf([&] { pool.use(ask); }), Mentions("no responde"));
-        EXPECT_THAT(failureOf([&] { borrow(DatabasePool::kSize); }), Mentions("ocupado"));
+        EXPECT_THAT(failureOf([&] { pool.use("nomina", ask); }), Mentions("no responde"));
+        EXPECT_THAT(failureOf([&] { borrow(wholeShare); }), Mentions("ocupado"));
+        EXPECT_THAT(failureOf([&] { borrow(wholePool); }), Mentions("ocupado"));
+        EXPECT_EQ(failureOf([&] { borrow(wholePool.sliced(1)); }), "");
     }
-    waitUntil("the place to be free", [&] { return !refusalOf([&] { borrow(DatabasePool::kSize); }); });
+    waitUntil("the place to be free", [&] { return !refusalOf([&] { borrow(wholePool); }); });
+    EXPECT_EQ(failureOf([&] { borrow(wholeShare); }), "");
+}
+
+TEST_F(Survival, OneUsersSlowTextsLeaveConnectionsForTheOthers)
+{
+    server::addUser(process.loginsFile(), "caja", "otra");
+    const auto other = protocol::signIn({process.url()}, "caja", "otra");
+    const QByteArray slow = RawClient::request("/v1/providers/DtsPTemporal/open", authorizationFor(process),
+                                               R"({"commandText": "select 1 from pg_sleep(4) as pause"})");
+    for (int count = 0; count < 32; ++count)
+        RawClient(process).send(slow);
+    waitUntil("the texts to run", [&] { return serverConnections("wait_event = 'PgSleep'") > 0; });
+
+    EXPECT_EQ(recordOf(*other, 1)["COD_SUEL"], 0);
+    EXPECT_LE(serverConnections("wait_event = 'PgSleep'"), server::DatabasePool::kUserShare);
+}
+
+TEST_F(Survival, WhatIsSentAndWhatIsLeftUnreadAreBounded)
+{
+    // Three megabytes in the database, eighteen as JSON.
+    EXPECT_THAT(failureOf([&] { cellsOf(*process.signIn(), "select repeat(chr(1), 3000000)"); }),
+                Mentions("límite de tamaño"));
+
+    const QByteArray large = RawClient::request("/v1/providers/DtsPTemporal/open", authorizationFor(process),
+                                                R"json({"commandText": "select repeat('x', 16000000)"})json");
+    std::list<RawClient> deaf;
+    waitUntil("an answer to be refused", [&] {
+        deaf.emplace_back(process).send(large);
+        return deaf.back().receiveHead().contains(" 503 ");
+    });
+
+    deaf.clear();
+    waitUntil("the room to be free", [&] { return RawClient(process).exchange(large).status == 200; });
 }
 
 TEST_F(Survival, ANumberThatNoDoubleHoldsIsNotZero)

@@ -17,20 +17,23 @@ constexpr char kJson[] = "application/json";
 /// for each idle client and does not notice a request to stop.
 class HttpConnection final : private httplib::Server {
 public:
-    HttpConnection(SocketStream& stream, std::atomic<bool>& signedIn, const Responder& respond)
+    HttpConnection(SocketStream& stream, Client& client, const Responder& respond)
         : m_stream(stream)
-        , m_signedIn(signedIn)
+        , m_client(client)
     {
         set_payload_max_length(kBodyLimit);
         Post("/", [this, &respond](const httplib::Request& request, httplib::Response& response) {
             const std::string authorization = request.get_header_value("Authorization");
-            protocol::wire::Answer answer = respond({m_path, authorization, request.body});
+            m_client.waiting = true;
+            auto [answer, room] = respond({m_path, authorization, request.body, m_client.address});
+            m_client.waiting = false;
+            m_room = std::move(room);
             response.status = answer.status;
             response.body = std::move(answer.body);
             response.set_header("Content-Type", kJson);
             m_lastStatus = answer.status;
             if (answer.status == 200)
-                m_signedIn = true;
+                m_client.signedIn = true;
         });
         set_error_handler(httplib::Server::Handler(&explain));
         set_post_routing_handler(
@@ -39,13 +42,15 @@ public:
 
     void serve()
     {
-        while (m_stream.awaitRequest(m_signedIn ? kClerkPatience : kStrangerPatience)) {
+        while (m_stream.awaitRequest(m_client.signedIn ? kClerkPatience : kStrangerPatience)) {
             m_lastStatus = 0;
-            m_stream.allow(kHeadLimit);
+            m_stream.allow(kHeadLimit, HeadCheck());
             bool clientLeaves = false;
             process_request(m_stream, false, clientLeaves,
                             [this](httplib::Request& request) { prepare(request); });
-            if (!m_stream.flush() || clientLeaves || !staysOpen())
+            const bool sent = m_stream.flush();
+            m_room = {};
+            if (!sent || clientLeaves || !staysOpen())
                 break;
         }
         m_stream.hangUp();
@@ -62,7 +67,8 @@ private:
         for (const char* header : {"Content-Type", "Content-Encoding", "Accept-Encoding"})
             request.headers.erase(header);
         request.ranges.clear();
-        if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding"))
+        m_chunked = request.has_header("Transfer-Encoding");
+        if (!request.has_header("Content-Length") && !m_chunked)
             request.set_header("Content-Length", "0");
         m_stream.allow(kBodyLimit);
     }
@@ -92,13 +98,18 @@ private:
             response.set_header("Connection", "close");
     }
 
-    /// After a request that was not read to its end, nobody knows where the next begins. And someone who
-    /// has not signed in holds no connection.
-    bool staysOpen() const { return m_signedIn && m_lastStatus != 0 && m_lastStatus != 401; }
+    /// After a request that was not read to its end, nobody knows where the next begins; and httplib takes a
+    /// malformed chunk for that end. Someone who has not signed in holds no connection.
+    bool staysOpen() const
+    {
+        return m_client.signedIn && !m_chunked && m_lastStatus != 0 && m_lastStatus != 401;
+    }
 
     SocketStream& m_stream;
-    std::atomic<bool>& m_signedIn;
+    Client& m_client;
     std::string m_path;
+    bool m_chunked = false;
+    QSemaphoreReleaser m_room;
     int m_lastStatus = 0; ///< The responder's; 0 if the request never reached it.
 };
 
@@ -107,7 +118,7 @@ private:
 void serveConnection(Client& client, SSL_CTX* tls, int stop, const Responder& respond)
 {
     SocketStream stream(client.socket.get(), tls, stop);
-    HttpConnection(stream, client.signedIn, respond).serve();
+    HttpConnection(stream, client, respond).serve();
 }
 
 } // namespace orvalt::server

@@ -11,7 +11,9 @@ namespace orvalt::server {
 
 struct Client {
     Descriptor socket;
+    std::string address;
     std::atomic<bool> signedIn = false; ///< Whether any of its requests has succeeded.
+    std::atomic<bool> waiting = false;  ///< For the responder, which does not notice a closed socket.
 };
 
 /// Answers one client's requests until it leaves, idles too long or sends something unreadable, or until

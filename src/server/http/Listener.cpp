@@ -78,6 +78,17 @@ Descriptor listenOn(const QString& address, bool secure)
     return listening;
 }
 
+std::string addressOfPeer(const Descriptor& socket)
+{
+    sockaddr_storage storage{};
+    auto* peer = reinterpret_cast<sockaddr*>(&storage);
+    socklen_t size = sizeof storage;
+    char address[NI_MAXHOST] = "";
+    if (getpeername(socket.get(), peer, &size) == 0)
+        getnameinfo(peer, size, address, sizeof address, nullptr, 0, NI_NUMERICHOST);
+    return address;
+}
+
 struct Served {
     std::weak_ptr<Client> client; ///< Its thread owns it, so that the socket closes when that ends.
     std::future<void> thread;     ///< Waits for the thread when it is destroyed.
@@ -85,7 +96,8 @@ struct Served {
 
 Served serve(Descriptor socket, SSL_CTX* tls, int stop, const Responder& respond)
 {
-    std::shared_ptr<Client> client(new Client{std::move(socket)});
+    std::string address = addressOfPeer(socket);
+    std::shared_ptr<Client> client(new Client{std::move(socket), std::move(address)});
     return {client, std::async(std::launch::async, [=, &respond]() mutable {
                 serveConnection(*std::exchange(client, nullptr), tls, stop, respond);
             })};
@@ -94,7 +106,7 @@ Served serve(Descriptor socket, SSL_CTX* tls, int stop, const Responder& respond
 void dropOldestStranger(std::list<Served>& clients)
 {
     for (Served& served : clients) {
-        if (const auto client = served.client.lock(); client && !client->signedIn) {
+        if (const auto client = served.client.lock(); client && !client->signedIn && !client->waiting) {
             shutdown(client->socket.get(), SHUT_RDWR);
             served.client.reset();
             return;

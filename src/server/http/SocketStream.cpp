@@ -33,6 +33,12 @@ bool SocketStream::awaitRequest(std::chrono::seconds patience)
     return begun;
 }
 
+void SocketStream::allow(size_t bytes, std::optional<HeadCheck> check)
+{
+    m_allowance = bytes;
+    m_check = std::move(check);
+}
+
 bool SocketStream::flush()
 {
     const std::string bytes = std::exchange(m_unsent, {});
@@ -65,6 +71,10 @@ ssize_t SocketStream::read(char* bytes, size_t size)
         return -1;
 
     const size_t count = std::min({size, m_unread.size(), m_allowance});
+    if (m_check && !m_check->admits(m_unread.first(count))) {
+        m_allowance = 0;
+        return 0;
+    }
     std::copy_n(m_unread.begin(), count, bytes);
     m_unread = m_unread.subspan(count);
     m_allowance -= count;

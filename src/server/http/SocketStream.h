@@ -1,9 +1,12 @@
 #pragma once
 
+#include "server/http/HeadCheck.h"
+
 #include <QDeadlineTimer>
 #include <httplib.h>
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace orvalt::server {
@@ -19,8 +22,8 @@ public:
     /// Sleeps until a request begins, and starts its clock. False if none does in time, or on `stop`.
     bool awaitRequest(std::chrono::seconds patience);
 
-    /// Lets this many more bytes be read. Beyond them the stream seems to end.
-    void allow(size_t bytes) { m_allowance = bytes; }
+    /// Lets this many more bytes be read. Beyond them, or where the check fails, the stream seems to end.
+    void allow(size_t bytes, std::optional<HeadCheck> check = {});
 
     /// Sends what was written, in one piece. False if the client does not take it.
     bool flush();
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<BIO, decltype(&BIO_free_all)> m_bio;
     QDeadlineTimer m_requestDeadline;
     size_t m_allowance = 0;
+    std::optional<HeadCheck> m_check;
     std::array<char, 4096> m_received{};
     std::span<const char> m_unread;
     std::string m_unsent;

@@ -9,6 +9,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <malloc.h>
 #include <sys/signalfd.h>
 #include <termios.h>
 
@@ -107,6 +108,8 @@ void serve(const QString& database, const QString& loginsFile, const ListenOptio
 {
     const Descriptor stop = stopSignal();
     std::signal(SIGPIPE, SIG_IGN);
+    // Otherwise each thread's arena would keep the memory of the largest answer that it has made.
+    mallopt(M_MMAP_THRESHOLD, 1024 * 1024);
 
     if (isPostgresUri(database)) {
         for (const QString& warning : vetPostgres(database))

@@ -15,22 +15,20 @@ DatabasePool::DatabasePool(Opener open)
 {
 }
 
-void DatabasePool::use(const std::function<void(Database&)>& work)
+void DatabasePool::use(const QString& user, const std::function<void(Database&)>& work)
 {
     reclaimStuck();
-    if (!m_free.tryAcquire(1, kWaitLimit.count()))
-        throw ServerError(ServerError::Kind::Unavailable, "El servidor está ocupado. Inténtelo de nuevo.");
-    QSemaphoreReleaser release(m_free);
+    const QDeadlineTimer deadline(kWaitLimit);
+    QSemaphoreReleaser share = acquire(m_shares.of(user), 1, deadline);
+    QSemaphoreReleaser place = acquire(m_free, 1, deadline);
 
     std::unique_ptr<Database> database = take();
     const auto giveBack = qScopeGuard([&] {
         const std::scoped_lock lock(m_mutex);
-        if (database->isStuck()) {
-            m_stuck.push_back(std::move(database));
-            release.cancel();
-        } else {
+        if (database->isStuck())
+            m_stuck.push_back({std::move(share), std::move(place), std::move(database)});
+        else
             m_idle.push_back(std::move(database));
-        }
     });
     work(*database);
 }
@@ -38,8 +36,7 @@ void DatabasePool::use(const std::function<void(Database&)>& work)
 void DatabasePool::reclaimStuck()
 {
     const std::scoped_lock lock(m_mutex);
-    if (const size_t done = std::erase_if(m_stuck, [](const auto& database) { return !database->isStuck(); }))
-        m_free.release(static_cast<int>(done));
+    m_stuck.remove_if([](const Stuck& stuck) { return !stuck.database->isStuck(); });
 }
 
 std::unique_ptr<Database> DatabasePool::take()

@@ -17,8 +17,6 @@ using protocol::ServerError;
 using Kind = ServerError::Kind;
 using Hashes = Logins::Hashes;
 
-// A hash takes 64 MiB, so this is what bounds the memory under a flood of logins.
-constexpr int kConcurrentHashes = 4;
 constexpr int kWaitLimitMs = 10'000;
 
 /// Not a ServerError: this is for the administrator to read, never for a client.
@@ -94,18 +92,12 @@ void addUser(const QString& file, const QString& name, const QString& password)
 Logins::Logins(QString file)
     : m_file(std::move(file))
     , m_decoyHash(hashOf(randomText()))
-    , m_freeHashers(kConcurrentHashes)
 {
     currentHashes();
 }
 
 std::optional<Login> Logins::check(const QString& name, const QString& password)
 {
-    if (!m_freeHashers.tryAcquire(1, kWaitLimitMs))
-        throw ServerError(Kind::Unavailable,
-                          "Hay demasiados inicios de sesión a la vez. Inténtelo de nuevo.");
-    const QSemaphoreReleaser release(m_freeHashers);
-
     const Hashes hashes = currentHashes();
     const QByteArray hash = hashes.value(name, m_decoyHash);
     const QByteArray given = password.toUtf8();

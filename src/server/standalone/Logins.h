@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMap>
-#include <QSemaphore>
 #include <QString>
 
 #include <mutex>
@@ -28,8 +27,7 @@ public:
     /// Throws if the file cannot be read.
     explicit Logins(QString file);
 
-    /// Takes as long for an unknown user as for a wrong password. Throws if too many are waiting to be
-    /// checked.
+    /// Takes as long for an unknown user as for a wrong password.
     std::optional<Login> check(const QString& name, const QString& password);
 
     /// False once the user was removed or given a new password. Cheap enough for every request.
@@ -43,7 +41,6 @@ private:
 
     QString m_file;
     QByteArray m_decoyHash;
-    QSemaphore m_freeHashers;
     std::mutex m_mutex;
     Version m_version{};
     Hashes m_hashes;
