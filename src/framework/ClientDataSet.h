@@ -32,7 +32,7 @@ public:
     QList<protocol::Param> Params;
     QString SMainTable; ///< Where posts go.
 
-    // These describe the data to the host; the server enforces the keys.
+    // Descriptive only: they change no request, and the server enforces the keys.
     QStringList SQL;
     QList<IndexDef> IndexDefs;
     bool SAuditFields = false;

@@ -59,6 +59,10 @@ TfrmFormaMaestro::TfrmFormaMaestro()
                 if (!std::exchange(m_justPicked, false))
                     pickCompany();
             }));
+    connect(cmbEmpresa, &QComboBox::activated, this, [this] {
+        if (!cmbEmpresa->isStepping())
+            focusAnEdit();
+    });
 }
 
 void TfrmFormaMaestro::FormCreate(QObject*)
@@ -115,6 +119,8 @@ void TfrmFormaMaestro::focusAnEdit()
             return;
         }
     }
+    if (focused == cmbEmpresa)
+        focusNextChild();
 }
 
 void TfrmFormaMaestro::reload()
@@ -184,6 +190,7 @@ void TfrmFormaMaestro::cmbEmpresaChange(QObject*)
 // Returns once nothing is left unposted. Throws if the clerk stays or the post fails.
 void TfrmFormaMaestro::settleChanges()
 {
+    dtsFrm->raiseDeferredRefusal();
     if (!record().isEditing())
         return;
 

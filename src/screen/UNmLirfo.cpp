@@ -68,7 +68,7 @@ void TFrmNmLirfo::FormCreate(QObject* sender)
     TfrmFormaMaestro::FormCreate(sender);
 
     PagCtlPrincipal->setCurrentWidget(TabShtPagos);
-    PagCtlReajustes->setTabVisible(kFeesSubPage, false);
+    PagCtlReajustes->hideTab(kFeesSubPage);
     GenerarListaCamposGrilla();
 }
 
@@ -83,7 +83,7 @@ void TFrmNmLirfo::cmbEmpresaChange(QObject* sender)
     AjustarFormaPais();
     reinitialiseQuery();
     reopenForCompany(*DtmNmLirfo->QryGnEmpresa, u"P_COD_EMPR");
-    registerHelpKeys(45, 52);
+    registerHelpKeys(45, std::size(kRoles));
     if (DtmNmLirfo->GetPaisEmpresa() == 2)
         relabelForCountry2();
     GenerarListaCamposGrilla();

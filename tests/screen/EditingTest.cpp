@@ -95,6 +95,47 @@ TEST_F(Editing, ARefusedCodeIsReportedOnceAndStopsWhateverCausedTheCheck)
     QTest::keyClick(&type("DBEcod_suel", "40000"), Qt::Key_Return);
     EXPECT_THAT(modals.takeMessages(),
                 ElementsAre(Mentions("«40000» no es un valor válido para Sueldo Básico")));
+
+    QLineEdit& code = type("DBEcod_suel", "");
+    code.insert(QString("12\n").repeated(200));
+    QTest::keyClick(&code, Qt::Key_Return);
+    EXPECT_THAT(modals.takeMessages(), ElementsAre(Mentions("«" + QString("12 ").repeated(13) + "1…»")));
+}
+
+TEST_F(Editing, NothingThatIsQueuedBehindARefusalOvertakesIt)
+{
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        // As the window system delivers them, with no posted event in between.
+        qt_handleKeyEvent(FrmNmLirfo->windowHandle(), QEvent::KeyPress, key, modifiers);
+    };
+    const std::pair<const char*, std::function<void()>> followers[] = {
+        {"Ctrl+S and a close",
+         [&] {
+             press(Qt::Key_S, Qt::ControlModifier);
+             EXPECT_FALSE(FrmNmLirfo->close());
+         }},
+        {"F5", [&] { press(Qt::Key_F5); }},
+        {"Shift+Esc", [&] { press(Qt::Key_Escape, Qt::ShiftModifier); }},
+        {"a post", [] { command("Guardar"); }},
+        {"a report", [] { command("Imprimir3"); }},
+        {"a company change", [] { pickCompany(2); }},
+    };
+    for (const auto& [name, follow] : followers) {
+        SCOPED_TRACE(name);
+        type("DBEcod_suel", "999");
+        press(Qt::Key_Tab);
+        follow();
+        EXPECT_THAT(modals.takeMessages(), ElementsAre(kRefusal));
+        EXPECT_TRUE(record().isEditing());
+        EXPECT_EQ(FrmNmLirfo->cmbEmpresa->currentCode(), "1");
+        ASSERT_EQ(session.takeRequests().count("apply"), 0);
+    }
+
+    type("DBEcod_suel", "999");
+    press(Qt::Key_Tab);
+    modals.answer(QMessageBox::Discard);
+    FrmNmLirfo->closeForUnload();
+    EXPECT_THAT(modals.takeMessages(), ElementsAre(kRefusal));
 }
 
 TEST_F(Editing, UnpostedChangesAreNeverDroppedUnasked)
@@ -194,7 +235,7 @@ TEST_F(Editing, DigitsGoToARoleAndNeverChooseACompanyByAccident)
     EXPECT_EQ(find<QLineEdit>("DBEcod_pens").selectedText(), "80");
     FrmNmLirfo->PagCtlPrincipal->setCurrentIndex(0);
 
-    QComboBox* companies = FrmNmLirfo->cmbEmpresa;
+    TZsCmbCodigo* companies = FrmNmLirfo->cmbEmpresa;
     companies->setFocus();
     QWheelEvent notch({}, {}, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(companies, &notch);
@@ -202,6 +243,43 @@ TEST_F(Editing, DigitsGoToARoleAndNeverChooseACompanyByAccident)
     QTest::keyClicks(FrmNmLirfo->focusWidget(), "20");
     command("Guardar");
     EXPECT_EQ(session.stored("cod_suel"), "20");
+
+    companies->setFocus();
+    QTest::keyClick(companies, Qt::Key_Down);
+    EXPECT_EQ(FrmNmLirfo->focusWidget(), companies) << "Stepping through the closed box goes on";
+    for (const int page : {0, 5}) { // Company 5 has no edit on the last page.
+        FrmNmLirfo->PagCtlPrincipal->setCurrentIndex(page);
+        companies->setFocus();
+        companies->showPopup();
+        companies->view()->setCurrentIndex(companies->model()->index(companies->indexOfCode("5"), 0));
+        QTest::keyClick(companies->view(), Qt::Key_Return);
+        EXPECT_EQ(FrmNmLirfo->focusWidget() == &find<QLineEdit>("DBEcod_suel"), page == 0);
+        EXPECT_NE(FrmNmLirfo->focusWidget(), companies);
+    }
+}
+
+TEST_F(Editing, TheKeysReachEveryPageButTheHiddenOne)
+{
+    const auto walk = [](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        QStringList pages;
+        for (int press = 0; press < 7; ++press) {
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            pages << QString::number(FrmNmLirfo->PagCtlPrincipal->currentIndex());
+            if (FrmNmLirfo->PagCtlReajustes->isVisible())
+                pages.last() += char('a' + FrmNmLirfo->PagCtlReajustes->currentIndex());
+        }
+        return pages.join(' ');
+    };
+    EXPECT_EQ(walk(Qt::Key_Tab, Qt::ControlModifier), "1 2a 2b 3 4 5 0");
+    EXPECT_EQ(walk(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), "5 4 3 2a 1 0 5");
+
+    FrmNmLirfo->PagCtlPrincipal->setCurrentIndex(2);
+    QTabBar* subTabs = FrmNmLirfo->PagCtlReajustes->tabBar();
+    subTabs->setFocus();
+    EXPECT_EQ(walk(Qt::Key_Right, {}), "2b 2b 2b 2b 2b 2b 2b");
+    QWheelEvent notch({}, {}, {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(subTabs, &notch);
+    EXPECT_EQ(subTabs->currentIndex(), 1);
 }
 
 TEST_F(Editing, TabWalksAPageInReadingOrder)

@@ -32,8 +32,15 @@ void DataSource::setEditable(bool editable)
 
 void DataSource::commitTypedText()
 {
+    raiseDeferredRefusal();
     if (m_typingIn)
         m_typingIn->commit();
+}
+
+void DataSource::raiseDeferredRefusal()
+{
+    if (const auto raise = std::exchange(m_raiseRefusal, {}))
+        raise();
 }
 
 void DataSource::forwardChange(Field* field)

@@ -29,11 +29,16 @@ public:
     bool canEdit() const { return m_editable && m_dataSet && m_dataSet->isActive(); }
     void setEditable(bool editable);
 
-    /// Brings in the text being typed, if any. Throws if its field refuses it.
+    /// Brings in the text being typed, if any. Throws if its field refuses it, or a refusal was deferred.
     void commitTypedText();
     /// Names the editor that holds typed text; none when it has been committed or dropped.
     void setTypingIn(Editor* editor) { m_typingIn = editor; }
     bool isTypingIn(const Editor* editor) const { return m_typingIn == editor; }
+
+    /// Keeps a refusal that cannot be shown yet. `raise` throws it.
+    void deferRefusal(std::function<void()> raise) { m_raiseRefusal = std::move(raise); }
+    /// Throws that refusal, once. Nothing that posts, prints or leaves the record may come before it.
+    void raiseDeferredRefusal();
 
     Event<Field*> onDataChange;
 
@@ -47,6 +52,7 @@ private:
 
     QPointer<DataSet> m_dataSet;
     Editor* m_typingIn = nullptr;
+    std::function<void()> m_raiseRefusal;
     bool m_editable = true;
 };
 

@@ -93,8 +93,13 @@ void Field::setText(const QString& text)
 
 ConversionError Field::notOfType(const QVariant& value, const QString& expected) const
 {
+    // Whole pages can be pasted into an edit.
+    constexpr qsizetype kQuoteLimit = 40;
+    QString quoted = plainText(value).simplified();
+    if (quoted.size() > kQuoteLimit)
+        quoted = quoted.left(kQuoteLimit) + u'…';
     return ConversionError(QStringLiteral("«%1» no es un valor válido para %2: debe ser %3.")
-                               .arg(plainText(value), displayLabel().trimmed(), expected));
+                               .arg(quoted, displayLabel().trimmed(), expected));
 }
 
 QVariant Field::converted(const QVariant& value) const

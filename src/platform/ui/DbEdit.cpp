@@ -14,14 +14,14 @@ namespace {
 /// Swallows the clerk's input to the whole program while it lives.
 class InputHold : public QObject {
 public:
-    explicit InputHold(QObject* parent)
-        : QObject(parent)
-    {
-        qApp->installEventFilter(this);
-    }
+    InputHold() { qApp->installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override { return event->isInputEvent(); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->isInputEvent() || event->type() == QEvent::Shortcut ||
+               event->type() == QEvent::InputMethod;
+    }
 };
 
 } // namespace
@@ -177,14 +177,15 @@ void DbEdit::commitOnLeaving(const QWidget* focused)
     try {
         store();
     } catch (const std::exception&) {
-        // Qt is in the middle of moving the focus, so the message has to wait; and the click that took
-        // the focus away must not go on to do what it was meant for.
-        auto report = [this, hold = new InputHold(this), failure = std::current_exception()] {
-            delete hold;
-            reclaimFocus();
-            guarded([&failure] { std::rethrow_exception(failure); });
-        };
-        QMetaObject::invokeMethod(this, std::move(report), Qt::QueuedConnection);
+        // Qt is in the middle of moving the focus, so the message has to wait; and neither the click that
+        // took the focus away nor the keys typed ahead may go on to do what they were meant for.
+        m_source->deferRefusal(
+            [this, hold = std::make_shared<InputHold>(), failure = std::current_exception()] {
+                reclaimFocus();
+                std::rethrow_exception(failure);
+            });
+        QMetaObject::invokeMethod(this, guardedSlot([this] { m_source->raiseDeferredRefusal(); }),
+                                  Qt::QueuedConnection);
     }
 }
 

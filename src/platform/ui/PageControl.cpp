@@ -1,5 +1,6 @@
 #include "platform/ui/PageControl.h"
 
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QTabBar>
 
@@ -13,6 +14,11 @@ public:
         return metric == PM_TabBarTabHSpace ? 10 : QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
+
+bool liesOnAPage(const QWidget* widget)
+{
+    return widget && (qobject_cast<const TabSheet*>(widget) || liesOnAPage(widget->parentWidget()));
+}
 
 } // namespace
 
@@ -44,6 +50,23 @@ PageControl::PageControl(QWidget* parent)
     small.setPixelSize(11);
     tabBar()->setFont(small);
     tabBar()->setAttribute(Qt::WA_Hover);
+}
+
+void PageControl::hideTab(int index)
+{
+    setTabVisible(index, false);
+    // Qt's keys and wheel skip only a disabled tab.
+    tabBar()->setTabEnabled(index, false);
+}
+
+void PageControl::keyPressEvent(QKeyEvent* event)
+{
+    // Past the last sub-page, Ctrl+Tab goes on to the outer pages instead of round again.
+    const bool back = event->key() == Qt::Key_Backtab || event->modifiers().testFlag(Qt::ShiftModifier);
+    if (liesOnAPage(this) && !isTabEnabled(currentIndex() + (back ? -1 : 1)))
+        event->ignore();
+    else
+        QTabWidget::keyPressEvent(event);
 }
 
 } // namespace orvalt

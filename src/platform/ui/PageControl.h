@@ -25,6 +25,12 @@ class PageControl : public QTabWidget {
 
 public:
     explicit PageControl(QWidget* parent);
+
+    /// Puts the page out of reach of the mouse and the keys. Its controls stay enabled.
+    void hideTab(int index);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace orvalt
