@@ -121,12 +121,13 @@ void TCaptura::edtBusquedaKeyPress()
 
 void TCaptura::edtBusquedaChange()
 {
-    if (edtBusqueda->text().isEmpty())
-        return;
-
-    const Field& column = CdsTmp->fieldByName(CmbCampos->currentCode());
     try {
-        CdsTmp->locate(column, column.converted(edtBusqueda->text()));
+        if (!edtBusqueda->text().isEmpty()) {
+            const Field& column = CdsTmp->fieldByName(CmbCampos->currentCode());
+            CdsTmp->locate(column, column.converted(edtBusqueda->text()));
+        }
+        // The next change may come without a key press: composed, pasted or dropped.
+        gStUltimaBusqueda = edtBusqueda->text();
     } catch (const ConversionError&) {
         // The earlier text may be from another column's search, and no better.
         edtBusqueda->setText(edtBusqueda->text() == gStUltimaBusqueda ? QString() : gStUltimaBusqueda);

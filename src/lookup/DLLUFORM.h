@@ -82,6 +82,6 @@ extern QPointer<TCaptura> Captura;
 extern TZPField* gBotonActual;
 extern const QStringList* gSlTitulosActuales;
 extern bool gBoSeleccionDobleClic;
-extern QString gStUltimaBusqueda; ///< The search text before the latest key or search by value.
+extern QString gStUltimaBusqueda; ///< What the search box gets back when a text is refused.
 
 } // namespace orvalt

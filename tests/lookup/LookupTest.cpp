@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         session.execute(
-            "insert into nm_conce values (9, 1, null), (9, 12, 'Ñame ácido'), (9, 13, '<b>50% d''oro'), "
-            "(9, 120, 'Álamo'), (9, 121, 'álamo negro')");
+            "insert into nm_conce values (900, 1, null), (900, 12, 'Ñame ácido'), (900, 13, '<b>50% d''oro'), "
+            "(900, 120, 'Álamo'), (900, 121, 'álamo negro')");
         application().createForm(Captura);
         connection.ServerGUID = QString::fromUtf16(protocol::kServerGuid);
         target.open();
@@ -36,7 +36,7 @@ protected:
         button.setObjectName("Lupa");
         button.Connection = &connection;
         button.DataSet = &target;
-        button.SQL = {"select cod_conc, nom_conc from nm_conce", "where cod_empr = 9"};
+        button.SQL = {"select cod_conc, nom_conc from nm_conce", "where cod_empr = 900"};
         button.Variables = {" cod_conc ", "NOM_CONC"};
         button.Destino = {"code", " Name "};
         button.Titulos = {"Código", "Nombre"};
@@ -142,6 +142,15 @@ TEST_F(Lookup, TheCodeIsSearchedAsAWholeNumberAndOtherTextIsPutBack)
         }
         EXPECT_EQ(value.text(), "");
 
+        type(search(), "120");
+        QInputMethodEvent composed;
+        composed.setCommitString("á");
+        QCoreApplication::sendEvent(&search(), &composed);
+        EXPECT_EQ(search().text() + ' ' + currentCode(), "120 120");
+        type(search(), "13");
+        search().insert("pegado");
+        EXPECT_EQ(search().text() + ' ' + currentCode(), "13 13");
+
         gStUltimaBusqueda = "de otra búsqueda";
         search().insert("pegado");
         EXPECT_EQ(search().text(), "");
@@ -170,8 +179,8 @@ TEST_F(Lookup, TheNameIsSearchedByItsStartAsPlainTextInAnyCase)
 TEST_F(Lookup, AMatchInAFullCatalogueIsScrolledIntoView)
 {
     session.execute("with recursive n(i) as (select 1 union all select i + 1 from n where i < 32767) "
-                    "insert into nm_conce select 8, i, 'Concepto ' || i from n");
-    button.SQL[1] = "where cod_empr = 8";
+                    "insert into nm_conce select 901, i, 'Concepto ' || i from n");
+    button.SQL[1] = "where cod_empr = 901";
     run([] {
         type(search(), "31000");
         EXPECT_EQ(currentCode(), "31000");
