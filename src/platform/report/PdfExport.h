@@ -6,7 +6,8 @@
 
 namespace orvalt::report {
 
-/// The pages as a PDF on those sheets, with searchable text in embedded fonts.
+/// The pages as a PDF on those sheets, with searchable text in embedded fonts and each picture once, as a
+/// JPEG.
 QByteArray renderPdf(const PreparedPages& prepared, const QPageLayout& sheet, const Progress& progress = {});
 
 /// The filter behind the preview's export commands.

@@ -87,7 +87,10 @@ private:
         for (const Item& item : items) {
             const QRectF box = page.emplace_back(item).box = item.box.translated(origin);
             // A template may begin an object a little inside the left margin.
-            if (box.left() < 0 || box.right() > m_layout.printable().right() + kRounding)
+            if (box.left() < 0)
+                throw Exception(QStringLiteral(
+                    "El informe se sale de la hoja por la izquierda. Aumente el margen izquierdo."));
+            if (box.right() > m_layout.printable().right() + kRounding)
                 throw Exception(QStringLiteral(
                     "El informe no cabe a lo ancho con ese papel y esos márgenes. Ajuste los márgenes o elija un papel más ancho."));
         }

@@ -57,6 +57,21 @@ bool mayWrite(const QString& file)
                        QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+/// Qt's constructor turns a printer that writes to a file into the default one, with that one's papers. The
+/// dialog looks at the printer again when it shows.
+std::unique_ptr<QPrintDialog> dialogFor(QPrinter& printer, QWidget* parent)
+{
+    const QString file = printer.outputFileName();
+    const QPageLayout sheet = printer.pageLayout();
+    auto dialog = std::make_unique<QPrintDialog>(&printer, parent);
+    if (!file.isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        printer.setPageLayout(sheet);
+    }
+    return dialog;
+}
+
 void send(const PreparedPages& prepared, QPrinter& printer)
 {
     const PreparedPages selected = selection(prepared, printer);
@@ -83,20 +98,19 @@ Printer::~Printer() = default;
 bool Printer::setUp(const QSizeF& paper, QWidget* parent)
 {
     std::unique_ptr<QPrinter> printer = likeChosen(paper);
-    if (m_chosen)
-        printer->setPageLayout(m_chosen->pageLayout());
     {
-        QPrintDialog dialog(printer.get(), parent);
-        dialog.setWindowTitle(QStringLiteral("Configurar impresora"));
-        dialog.setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize |
-                          QPrintDialog::PrintCollateCopies);
+        const auto dialog = dialogFor(*printer, parent);
+        dialog->setWindowTitle(QStringLiteral("Configurar impresora"));
+        dialog->setOptions(QPrintDialog::PrintToFile | QPrintDialog::PrintShowPageSize |
+                           QPrintDialog::PrintCollateCopies);
         // Qt calls the button "Imprimir", but nothing is printed here.
-        if (const auto* buttons = dialog.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
+        if (const auto* buttons = dialog->findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly))
             buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
-        if (dialog.exec() != QDialog::Accepted)
+        if (dialog->exec() != QDialog::Accepted)
             return false;
     }
     m_chosen = std::move(printer);
+    m_reportPaper = paper;
     return true;
 }
 
@@ -111,9 +125,9 @@ bool Printer::print(const PreparedPages& prepared) const
 bool Printer::askAndPrint(const PreparedPages& prepared, QWidget* parent) const
 {
     const std::unique_ptr<QPrinter> printer = likeChosen(prepared.paper);
-    QPrintDialog dialog(printer.get(), parent);
-    dialog.setMinMax(1, prepared.pages.size());
-    if (dialog.exec() != QDialog::Accepted)
+    const auto dialog = dialogFor(*printer, parent);
+    dialog->setMinMax(1, prepared.pages.size());
+    if (dialog->exec() != QDialog::Accepted)
         return false;
     send(prepared, *printer);
     return true;
@@ -130,7 +144,8 @@ std::unique_ptr<QPrinter> Printer::likeChosen(const QSizeF& paper) const
         printer->setDuplex(m_chosen->duplex());
         printer->setCopyCount(m_chosen->copyCount());
     }
-    const QPageLayout sheet = sheetFor(paper);
+    // Pages that the preview has laid out for another paper ask for that one.
+    const QPageLayout sheet = m_chosen && paper == m_reportPaper ? m_chosen->pageLayout() : sheetFor(paper);
     printer->setPageSize(sheet.pageSize());
     printer->setPageOrientation(sheet.orientation());
     return printer;

@@ -31,6 +31,7 @@ private:
     std::unique_ptr<QPrinter> likeChosen(const QSizeF& paper) const;
 
     std::unique_ptr<QPrinter> m_chosen;
+    QSizeF m_reportPaper; ///< The report's own, in place of which the clerk chose m_chosen's.
 };
 
 } // namespace orvalt::report

@@ -29,6 +29,17 @@ void drawMemo(QPainter& painter, const Item& item)
     TextBlock(item).draw(painter);
 }
 
+/// A PDF stores a picture once only if every page draws the very same QImage.
+void shareEqualImages(Page& page, QList<QImage>& seen)
+{
+    for (Item& item : page) {
+        if (const qsizetype at = seen.indexOf(item.image); at >= 0)
+            item.image = seen[at];
+        else
+            seen << item.image;
+    }
+}
+
 } // namespace
 
 void drawPage(QPainter& painter, const Page& page)
@@ -57,9 +68,11 @@ bool drawPages(QPagedPaintDevice& device, const PreparedPages& prepared, const P
         std::min({1.0, sheet.width() / prepared.paper.width(), sheet.height() / prepared.paper.height()});
     painter.scale(fit * device.logicalDpiX() / 25.4, fit * device.logicalDpiY() / 25.4);
 
-    for (int done = 0; const Page& page : prepared.pages) {
+    QList<QImage> images;
+    for (int done = 0; Page page : prepared.pages) {
         if (done > 0 && !device.newPage())
             return false;
+        shareEqualImages(page, images);
         drawPage(painter, page);
         ++done;
         if (progress)

@@ -69,6 +69,18 @@ TEST_F(Files, ALogoIsOpaqueAndAnUnreadableOneIsBlank)
     EXPECT_EQ(imagesWith("not an image"), 0);
 }
 
+TEST_F(Files, ALogoIsStoredOnceAsAJpegOfQuality95)
+{
+    change(firm, u"logo", logo());
+    const PreparedPages prepared = report.prepare();
+    filter.write(prepared, pdf);
+
+    QBuffer jpeg;
+    prepared.pages[0][0].image.save(&jpeg, "JPEG", 95);
+    EXPECT_EQ(readFile(pdf).count(jpeg.data()), 1);
+    EXPECT_EQ(outputOf("pdfimages", {"-list", pdf}).count(" jpeg "), 3);
+}
+
 TEST_F(Files, SavedPagesComeBackAsTheyWere)
 {
     change(firm, u"logo", logo());

@@ -80,7 +80,7 @@ TEST_F(Preparation, RefusesToCrossTheRightMarginOrTheSheetsLeftEdge)
     };
     EXPECT_EQ(failureWith(22, 4.9), "");
     EXPECT_THAT(failureWith(22, 40), Mentions("no cabe a lo ancho"));
-    EXPECT_THAT(failureWith(0, 10), Mentions("no cabe a lo ancho"));
+    EXPECT_THAT(failureWith(0, 10), Mentions("Aumente el margen izquierdo"));
 }
 
 TEST(TextBlock, JoinsTheLettersOfAScriptThatNeedsIt)

@@ -3,6 +3,8 @@
 #include "support/PrintServer.h"
 
 #include <QComboBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -70,6 +72,33 @@ TEST_F(Printing, ThePrintDialogDecidesForOnePrintOnly)
     EXPECT_EQ(print(), "");
     EXPECT_THAT(server.jobs(), ElementsAre("Archive"));
     EXPECT_EQ(pdfPages(server.document(1)).size(), 3);
+}
+
+TEST_F(Printing, BothDialogsOpenOnWhatWasSetUp)
+{
+    const PrintServer server({{"Office"}, {"Archive"}});
+    const QString file = folder.filePath("sin extensión");
+    modals.inNextDialog([&](QDialog& dialog) {
+        dynamic_cast<QPrintDialog&>(dialog).printer()->setPageSize(QPageSize(QPageSize::A4));
+        choosePrintToFile(dialog, file);
+    });
+    ASSERT_TRUE(setup.execute(nullptr));
+
+    const auto accept = [](QDialog& dialog) { dialog.accept(); };
+    modals.inNextDialog(accept);
+    ASSERT_TRUE(setup.execute(nullptr));
+    report.PrintOptions.ShowDialog = true;
+    modals.inNextDialog(accept);
+    EXPECT_EQ(print(), "");
+
+    EXPECT_THAT(server.jobs(), ElementsAre());
+    EXPECT_THAT(outputOf("pdfinfo", {file}), Mentions("(A4)"));
+
+    setUpPrinter("Archive");
+    modals.inNextDialog(accept);
+    EXPECT_EQ(print(), "");
+    ASSERT_THAT(server.jobs(), ElementsAre("Archive"));
+    EXPECT_THAT(outputOf("pdfinfo", {server.document(1)}), Mentions("(A4)"));
 }
 
 TEST_F(Printing, AStoppedPrinterAndARejectedJobAreFailures)
