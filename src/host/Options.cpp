@@ -5,32 +5,59 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <iostream>
+
 namespace orvalt::host {
+namespace {
+
+// QCommandLineParser's own help and complaints are in English.
+constexpr char kUsage[] = R"(Abre el módulo Parámetros por Conceptos.
+
+Uso: orvalt-host [opciones]
+
+  --database ARCHIVO   Base de datos SQLite que ya existe. Sin esta opción se usa
+                       una propia del usuario, con datos de ejemplo.
+  --server DIRECCIÓN   Dirección de orvalt-server. La contraseña se pide en
+                       pantalla o se toma de ORVALT_PASSWORD.
+  --ca ARCHIVO         Certificados que avalan al servidor, en lugar de los del
+                       sistema.
+  --user NOMBRE        Usuario. Sin esta opción, el del sistema.
+  --company CÓDIGO     Código de la empresa con la que se empieza.
+  --params TEXTO       Parámetros libres para el módulo.
+  -h, --help           Muestra esta ayuda.
+)";
+
+QCommandLineOption withValue(const QString& name)
+{
+    return {name, {}, name};
+}
+
+} // namespace
 
 Options parseOptions(int argc, char** argv)
 {
     const QCoreApplication withoutDisplay(argc, argv);
 
-    const QCommandLineOption help({"h", "help"}, "Muestra esta ayuda.");
-    const QCommandLineOption database(
-        "database",
-        "Base de datos SQLite que ya existe. Sin esta opción se usa una propia del usuario, con datos de ejemplo.",
-        "FILE");
-    const QCommandLineOption server(
-        "server",
-        "Dirección de orvalt-server. La contraseña se pide en pantalla o se toma de ORVALT_PASSWORD.", "URL");
-    const QCommandLineOption authorities(
-        "ca", "Certificados que avalan al servidor, en lugar de los del sistema.", "FILE");
-    const QCommandLineOption user("user", "Usuario. Sin esta opción, el del sistema.", "NAME");
-    const QCommandLineOption company("company", "Código de la empresa con la que se empieza.", "CODE");
-    const QCommandLineOption parameters("params", "Parámetros libres para el módulo.", "TEXT");
+    const QCommandLineOption help(QStringList{"h", "help"});
+    const QCommandLineOption database = withValue("database");
+    const QCommandLineOption server = withValue("server");
+    const QCommandLineOption authorities = withValue("ca");
+    const QCommandLineOption user = withValue("user");
+    const QCommandLineOption company = withValue("company");
+    const QCommandLineOption parameters = withValue("params");
 
     QCommandLineParser parser;
-    parser.setApplicationDescription("Abre el módulo Parámetros por Conceptos.");
     parser.addOptions({help, database, server, authorities, user, company, parameters});
-    parser.process(withoutDisplay);
-    if (parser.isSet(help))
-        parser.showHelp();
+    if (!parser.parse(QCoreApplication::arguments())) {
+        const QStringList unknown = parser.unknownOptionNames();
+        throw Exception(unknown.isEmpty()
+                            ? QStringLiteral("A una opción le falta o le sobra su valor; vea --help.")
+                            : QStringLiteral("No existe la opción «%1»; vea --help.").arg(unknown.first()));
+    }
+    if (parser.isSet(help)) {
+        std::cout << kUsage;
+        std::exit(EXIT_SUCCESS);
+    }
 
     if (!parser.positionalArguments().isEmpty())
         throw Exception("Solo se admiten opciones; vea --help.");

@@ -61,6 +61,7 @@ TEST(Host, AMissingLibraryOrDisplayOrABadOptionGetsOneMessage)
     EXPECT_THAT(complaintOf({}, HOST_FILE, false), Mentions("pantalla"));
     EXPECT_THAT(complaintOf({"--database", ""}), Mentions("--database"));
     EXPECT_THAT(complaintOf({"--company", "uno"}), Mentions("--company"));
+    EXPECT_THAT(complaintOf({"--empresa"}), Mentions("No existe la opción «empresa»"));
 }
 
 TEST(Host, TheFirstRunCreatesAPrivateSampleDatabaseAndLaterRunsLeaveItAlone)

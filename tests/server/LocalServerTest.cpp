@@ -107,6 +107,12 @@ TEST(LocalServer, CanPostAgainAfterAFullDiskOrALock)
 
     post(*server, change);
     EXPECT_EQ(recordOf(*openLocalServer(file.path, "otro"), 1), change.values);
+
+    QFile::remove(file.path);
+    EXPECT_THAT(failureOf([&] {
+                    post(*server, updateOf(change.values, {{"COD_SUEL", 30}}));
+                }),
+                Mentions("reemplazado o eliminado"));
 }
 
 TEST(LocalServer, RefusesCallsThatWouldOutlastTheTimeLimit)

@@ -221,6 +221,12 @@ ServerError lastSqliteFailure(sqlite3* connection)
         return answerTooLarge();
     case SQLITE_BUSY:
         return databaseLocked();
+    case SQLITE_READONLY:
+        return {
+            ServerError::Kind::Unavailable,
+            extended == SQLITE_READONLY_DBMOVED
+                ? "No se puede guardar: el archivo de la base de datos fue reemplazado o eliminado. Hay que reiniciar el programa que lo tiene abierto."
+                : "No se puede guardar: no hay permiso para escribir en el archivo de la base de datos o en su carpeta."};
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return damagedDatabase();
