@@ -16,7 +16,7 @@ constexpr RoleRef kLookupOrder[] = {
     "COD_RHME", "COD_HRMI", "COD_RIMI", "COD_COMI",
 };
 // clang-format on
-static_assert(std::size(kLookupOrder) == std::size(kRoles));
+static_assert(std::size(kLookupOrder) == std::size(kRoles) && listsEveryRole(kLookupOrder));
 
 } // namespace
 

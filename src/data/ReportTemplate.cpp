@@ -11,6 +11,7 @@ using report::Style;
 
 // Lengths are in millimetres, from the top-left corner of the band.
 constexpr qreal kRowHeight = 5;
+constexpr qreal kSpaceBelowRows = 1.5;
 constexpr qreal kSmallLineHeight = 4;
 
 constexpr Style kSmall{.points = 7};
@@ -20,8 +21,10 @@ constexpr Style kBold{.points = 8, .bold = true};
 constexpr Style kCompanyName{.points = 10, .bold = true, .stretched = true};
 constexpr Style kHeading{.points = 10, .bold = true, .framed = true, .filled = true, .heading = true};
 
+// Headings and rows follow one another, so that a new one moves the rest down.
 struct Heading {
-    qreal top;
+    qreal step; ///< From the top of the line above to this one's.
+    RoleRef firstRow;
     const char* name;
     const char* text;
     qreal left = 0;
@@ -29,78 +32,78 @@ struct Heading {
 
 // clang-format off
 constexpr Heading kHeadings[] = {
-    {0.3, "Memo1", "    PAGOS"},
-    {52.9, "Memo9", "    DESCUENTOS LEGALES"},
-    {134.6, "Memo24", "    PRESTACIONES SOCIALES"},
-    {186.5, "MmoTabPrimas", "    PRIMAS"},
-    {227.8, "Memo2", "    CONCEPTOS BALANCE NETO NÓMINA", -1.1},
-    {245.4, "Memo50", "    REAJUSTES"},
-    {301.9, "Memo147", "    REAJUSTES HONORARIOS"},
+    {0.3, "COD_SUEL", "Memo1", "    PAGOS"},
+    {6.3, "cod_pens", "Memo9", "    DESCUENTOS LEGALES"},
+    {7.6, "cod_vact", "Memo24", "    PRESTACIONES SOCIALES"},
+    {6.4, "cod_pri1", "MmoTabPrimas", "    PRIMAS"},
+    {6.9, "COD_RPOE", "Memo2", "    CONCEPTOS BALANCE NETO NÓMINA", -1.1},
+    {6.6, "cod_rtre", "Memo50", "    REAJUSTES"},
+    {4.8, "COD_RHRE", "Memo147", "    REAJUSTES HONORARIOS"},
 };
 
 struct Row {
-    qreal top;
+    qreal step;
     RoleRef role;
     qreal labelWidth;
     qreal descriptionWidth = 87;
 };
 
 constexpr Row kRows[] = {
-    {6.7, "COD_SUEL", 25},
-    {12.2, "cod_con1", 25},
-    {17.7, "cod_con2", 25},
-    {23.4, "cod_con3", 25},
-    {29.2, "cod_tran", 25},
-    {34.7, "cod_alim", 25},
-    {40.2, "cod_inte", 25},
-    {46.6, "COD_HONO", 25},
-    {59.0, "cod_pens", 70},
-    {64.5, "cod_volu", 70},
-    {70.0, "cod_salu", 70},
-    {75.8, "cod_fons", 70},
-    {82.0, "cod_cscg", 70},
-    {87.5, "COD_EPSA", 70},
-    {93.1, "cod_rete", 70},
-    {98.7, "COD_REMI", 70},
-    {104.1, "cod_rtfi", 70},
-    {110.2, "COD_RIMI", 70},
-    {116.2, "COD_RCRC", 70},
-    {121.7, "COD_HRMI", 70},
-    {127.0, "COD_COMI", 70},
-    {140.8, "cod_vact", 52},
-    {146.3, "cod_vacd", 41},
-    {151.8, "cod_vacr", 45},
-    {157.3, "COD_AARL", 65},
-    {162.6, "cod_cesa", 41},
-    {168.3, "cod_cesd", 39},
-    {173.8, "cod_intc", 50},
-    {180.1, "cod_inde", 25},
-    {192.9, "cod_pri1", 58.8},
-    {198.4, "cod_pri2", 58.8},
-    {203.9, "cod_rtpl", 58.8},
-    {209.7, "COD_RMPL", 58.8},
-    {215.4, "COD_RPOI", 58.8},
-    {220.9, "COD_RPMI", 58.7},
-    {233.3, "COD_RPOE", 59},
-    {238.8, "COD_RPME", 59.5},
-    {251.5, "cod_rtre", 59.4},
-    {257.3, "COD_RMRE", 59},
-    {262.8, "cod_fore", 58.8},
-    {268.5, "cod_pere", 58.8},
-    {274.3, "cod_sare", 58.8},
-    {279.8, "COD_REOI", 58.8},
-    {285.8, "COD_RMOI", 58.8, 60},
-    {291.3, "COD_REOE", 58.8},
-    {297.1, "COD_RMOE", 58.8},
-    {308.1, "COD_RHRE", 66},
-    {314.9, "COD_RHRM", 66},
-    {321.0, "COD_RHOI", 66},
-    {327.3, "COD_RHMI", 66, 60},
-    {333.0, "COD_RHOE", 66},
-    {339.1, "COD_RHME", 66},
+    {6.4, "COD_SUEL", 25},
+    {5.5, "cod_con1", 25},
+    {5.5, "cod_con2", 25},
+    {5.7, "cod_con3", 25},
+    {5.8, "cod_tran", 25},
+    {5.5, "cod_alim", 25},
+    {5.5, "cod_inte", 25},
+    {6.4, "COD_HONO", 25},
+    {6.1, "cod_pens", 70},
+    {5.5, "cod_volu", 70},
+    {5.5, "cod_salu", 70},
+    {5.8, "cod_fons", 70},
+    {6.2, "cod_cscg", 70},
+    {5.5, "COD_EPSA", 70},
+    {5.6, "cod_rete", 70},
+    {5.6, "COD_REMI", 70},
+    {5.4, "cod_rtfi", 70},
+    {6.1, "COD_RIMI", 70},
+    {6.0, "COD_RCRC", 70},
+    {5.5, "COD_HRMI", 70},
+    {5.3, "COD_COMI", 70},
+    {6.2, "cod_vact", 52},
+    {5.5, "cod_vacd", 41},
+    {5.5, "cod_vacr", 45},
+    {5.5, "COD_AARL", 65},
+    {5.3, "cod_cesa", 41},
+    {5.7, "cod_cesd", 39},
+    {5.5, "cod_intc", 50},
+    {6.3, "cod_inde", 25},
+    {6.4, "cod_pri1", 58.8},
+    {5.5, "cod_pri2", 58.8},
+    {5.5, "cod_rtpl", 58.8},
+    {5.8, "COD_RMPL", 58.8},
+    {5.7, "COD_RPOI", 58.8},
+    {5.5, "COD_RPMI", 58.7},
+    {5.5, "COD_RPOE", 59},
+    {5.5, "COD_RPME", 59.5},
+    {6.1, "cod_rtre", 59.4},
+    {5.8, "COD_RMRE", 59},
+    {5.5, "cod_fore", 58.8},
+    {5.7, "cod_pere", 58.8},
+    {5.8, "cod_sare", 58.8},
+    {5.5, "COD_REOI", 58.8},
+    {6.0, "COD_RMOI", 58.8, 60},
+    {5.5, "COD_REOE", 58.8},
+    {5.8, "COD_RMOE", 58.8},
+    {6.2, "COD_RHRE", 66},
+    {6.8, "COD_RHRM", 66},
+    {6.1, "COD_RHOI", 66},
+    {6.3, "COD_RHMI", 66, 60},
+    {5.7, "COD_RHOE", 66},
+    {6.1, "COD_RHME", 66},
 };
 // clang-format on
-static_assert(std::size(kRows) == std::size(kRoles));
+static_assert(std::size(kRows) == std::size(kRoles) && listsEveryRole(kRows, &Row::role));
 
 /// A description that prints through an expression. Its name is not the usual one, so the before-print
 /// hook does not hide it with its field.
@@ -172,9 +175,9 @@ void addValueMemo(Band& band, const QString& field, const QRectF& box)
     memo.dataField = field;
 }
 
-void addRow(Band& band, const Row& row)
+void addRow(Band& band, const Row& row, qreal top)
 {
-    const auto at = [&row](qreal left, qreal width) { return QRectF(left, row.top, width, kRowHeight); };
+    const auto at = [top](qreal left, qreal width) { return QRectF(left, top, width, kRowHeight); };
     band.addMemo(labelMemoName(row.role.spelling()), at(4, row.labelWidth), kBold, row.role->label);
     addValueMemo(band, row.role.spelling(), at(75, 25));
 
@@ -190,11 +193,19 @@ void addRow(Band& band, const Row& row)
 
 Band masterData()
 {
-    Band band = emptyBand("MasterData1", 345.6);
-    for (const Heading& heading : kHeadings)
-        band.addMemo(heading.name, {heading.left, heading.top, 190, kRowHeight}, kHeading, heading.text);
-    for (const Row& row : kRows)
-        addRow(band, row);
+    Band band = emptyBand("MasterData1", 0);
+    qreal top = 0;
+    for (const Row& row : kRows) {
+        for (const Heading& heading : kHeadings) {
+            if (heading.firstRow.index() != row.role.index())
+                continue;
+            top += heading.step;
+            band.addMemo(heading.name, {heading.left, top, 190, kRowHeight}, kHeading, heading.text);
+        }
+        top += row.step;
+        addRow(band, row, top);
+    }
+    band.height = top + kRowHeight + kSpaceBelowRows;
 
     for (const char* name : kOddSpellings)
         band.findObject(QString(name))->name = name;

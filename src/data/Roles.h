@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string_view>
 
@@ -96,5 +97,15 @@ private:
     std::size_t m_index = 0;
     const char* m_spelling;
 };
+
+/// For the static_assert of a table that needs a line for each role. `roleOf` gives a line's RoleRef.
+template <typename Table, typename RoleOf = std::identity>
+consteval bool listsEveryRole(const Table& table, RoleOf roleOf = {})
+{
+    bool listed[std::size(kRoles)] = {};
+    for (const auto& line : table)
+        listed[std::invoke(roleOf, line).index()] = true;
+    return std::ranges::all_of(listed, std::identity());
+}
 
 } // namespace orvalt

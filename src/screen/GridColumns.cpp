@@ -23,7 +23,7 @@ constexpr RoleRef kColumnOrder[] = {
     "COD_RHME", "COD_HRMI", "COD_RIMI", "COD_COMI",
 };
 // clang-format on
-static_assert(std::size(kColumnOrder) == std::size(kRoles));
+static_assert(std::size(kColumnOrder) == std::size(kRoles) && listsEveryRole(kColumnOrder));
 
 /// The items at the head of the grid's menu are the master form's.
 constexpr int kInheritedItems = 5;

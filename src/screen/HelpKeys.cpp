@@ -71,8 +71,10 @@ constexpr HelpKey kHelpKeys[] = {
     {"LblComMixta", "COD_COMI", 52},
 };
 // clang-format on
+static_assert(std::size(kHelpKeys) == std::size(kRoles) && listsEveryRole(kHelpKeys, &HelpKey::field));
 
-/// The catalogue's program key, once for each label, spaced the way the server has always received it.
+/// The catalogue's program key, once for each label. A blank follows each comma but every fifth and the last;
+/// the server ignores the blanks.
 QString keysText()
 {
     constexpr int count = std::size(kHelpKeys);

@@ -202,7 +202,8 @@ constexpr Request kRequests[] = {
      {"Lupa de Ayuda Concepto Descuento Novedades", kNotShown}},
 };
 // clang-format on
-static_assert(std::size(kRequests) == std::size(kRoleRows));
+static_assert(std::size(kRequests) == std::size(kRoleRows) &&
+              listsEveryRole(kRequests, &Request::destination));
 
 // In both forms the company comes last, because the dialog appends its conditions to the text.
 void fillQuery(TZPField& button)

@@ -95,6 +95,7 @@ inline constexpr RoleRow kRoleRows[] = {
     {Place::NetBalance, "COD_RPME", "Lblcod_rpme", "Concepto Descuento Novedades", "DBECOD_RPME", "DBEDtfNmbRpme", "ZPFCodRPME", false},
 };
 // clang-format on
+static_assert(listsEveryRole(kRoleRows, &RoleRow::role));
 
 /// How other tables name a row: by its label. A misspelt label does not compile.
 class RowRef {

@@ -65,16 +65,19 @@ TEST_F(DataModuleTest, ARecordIsInsertedNamedStampedPostedAndEdited)
     record.cancel();
     EXPECT_EQ(field("act_usua").text(), "nomina");
 
+    session.execute("update nm_lirfo set act_hora = '2020-01-01 00:00:00'");
+    openCompany(6);
     record.edit();
     field("cod_suel").setText("7002");
     record.post();
     EXPECT_EQ(session.stored("cod_suel || act_usua || act_esta", 6), "7002tesoreríM");
+    EXPECT_GE(QDateTime::fromString(session.stored("act_hora", 6), Qt::ISODate), before);
 }
 
 TEST_F(DataModuleTest, EveryRoleIsNamedFromItsOwnCodeWithOneRequestEach)
 {
     record.edit();
-    EXPECT_EQ(session.takeRequests(), QStringList(52, "DtsPNmConce"));
+    EXPECT_EQ(session.takeRequests(), QStringList(std::size(kRoles), "DtsPNmConce"));
     for (const Role& role : kRoles) {
         const QString sql =
             "select nom_conc from nm_conce join nm_lirfo using (cod_empr) where cod_empr = 1 and cod_conc = ";
@@ -82,11 +85,12 @@ TEST_F(DataModuleTest, EveryRoleIsNamedFromItsOwnCodeWithOneRequestEach)
     }
 
     field("cod_tran").setValue(10);
-    EXPECT_EQ(session.takeRequests().size(), 1 + 52) << "The check, then a whole pass, with no reuse";
+    EXPECT_EQ(session.takeRequests().size(), 1 + std::size(kRoles))
+        << "The check, then a whole pass, with no reuse";
     EXPECT_EQ(field("DtfTransporte").text(), field("DtfSueldo").text());
 
     field("cod_tran").setText("");
-    EXPECT_EQ(session.takeRequests().size(), 51);
+    EXPECT_EQ(session.takeRequests().size(), std::size(kRoles) - 1);
     EXPECT_TRUE(field("DtfTransporte").isNull());
 }
 

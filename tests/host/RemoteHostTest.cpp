@@ -1,5 +1,6 @@
 #include "host/HostWindow.h"
 
+#include "framework/Connection.h"
 #include "framework/Ugnnorma.h"
 #include "support/Expect.h"
 #include "support/Modals.h"
@@ -74,6 +75,19 @@ TEST_F(RemoteHost, AClerkSignsInAndKeepsAnEditThroughAServerRestart)
     EXPECT_EQ(database.execute(
                   "select concat_ws(' ', cod_suel, cod_tran, act_esta) from nm_lirfo where cod_empr = 1"),
               "20 600 M");
+}
+
+TEST_F(RemoteHost, AnotherHostMayGiveTheProtocolApartFromTheAddress)
+{
+    setTrustedAuthorities(server.caFile());
+    const host::Module module(MODULE_FILE);
+    host::HostWindow window(module, {.protocol = "https",
+                                     .server = QString("127.0.0.1:%1").arg(server.port()),
+                                     .user = ServerProcess::user(),
+                                     .password = server.password()});
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(child<QLineEdit>(window, "DBEcod_suel").text(), "10");
 }
 
 TEST_F(RemoteHost, APasswordFromTheEnvironmentIsTriedOnceAndNotPassedOn)

@@ -2,6 +2,7 @@
 
 #include "framework/Ugnnorma.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Messages.h"
 #include "support/Expect.h"
 #include "support/Modals.h"
 #include "support/SampleSession.h"
@@ -160,6 +161,15 @@ TEST_F(Exports, AnUnloadFromWithinADialogFailsCleanly)
             [this](QDialog&) { EXPECT_THAT(failureOf([this] { module.unload(); }), Mentions("diálogo")); });
         child<QAbstractButton>(*form, button).click();
     }
+
+    // A message box belongs to whichever window is active, which may be the host's.
+    QWidget hosts;
+    hosts.show();
+    hosts.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&hosts));
+    modals.inNextDialog(
+        [this](QDialog&) { EXPECT_THAT(failureOf([this] { module.unload(); }), Mentions("diálogo")); });
+    showMessage("¿Seguir?", QMessageBox::Question, QMessageBox::Yes | QMessageBox::No);
 }
 
 TEST_F(Exports, AHostEmbedsResizesAndUnloadsTheModuleAgainAndAgain)

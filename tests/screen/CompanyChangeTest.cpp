@@ -13,7 +13,7 @@ using CompanyChange = ScreenFixture;
 
 TEST_F(CompanyChange, TheWindowStartsOnTheSessionsCompanyOrElseTheFirst)
 {
-    for (const auto& [asked, shown] : {std::pair{"4", 4}, {"77", 1}, {"", 1}}) {
+    for (const auto& [asked, shown] : {std::pair{"4", 4}, {"900", 1}, {"", 1}}) {
         destroy();
         gStParEmp = asked;
         open();
@@ -32,7 +32,7 @@ TEST_F(CompanyChange, TheRecordIsOpenedAndNamedOnlyAfterTheFormsOwnRequests)
         QStringList{"DtsPMaestro"} +
         QStringList{"DtsGnEmpre", "BuscarPathProgramaArreglo", "DtsPNmConce", "DtsPMaestro", "DtsPGnEmpresa",
                     "DtsPMaestro"} +
-        QStringList{"DtsPNmLirfo"} + QStringList(52, "DtsPNmConce");
+        QStringList{"DtsPNmLirfo"} + QStringList(std::size(kRoles), "DtsPNmConce");
     EXPECT_EQ(session.takeRequests(), expected);
     EXPECT_EQ(field(u"DtfNmbEmpresa").text(),
               session.query("select nom_empr from gn_empre where cod_empr = 2"));
@@ -81,10 +81,10 @@ TEST_F(CompanyChange, AFailureAtAnyStepLeavesNoRecordUntilARefreshSucceeds)
 TEST_F(CompanyChange, ARefreshReadsTheCompaniesAgainAndListsNoneWhoseRecordCouldNotShow)
 {
     session.execute(
-        "update gn_empre set pai_empr = 11 where cod_empr = 1; insert into gn_empre (cod_empr, ini_empr, nom_empr, nit_empr) values (0, 'C', 'Cero', 1), (7, 'N', 'Nueva', 1)");
+        "update gn_empre set pai_empr = 11 where cod_empr = 1; insert into gn_empre (cod_empr, ini_empr, nom_empr, nit_empr) values (0, 'C', 'Cero', 1), (900, 'N', 'Nueva', 1)");
     command("Refrescar");
     EXPECT_EQ(find<QLabel>("Lblcod_suel").text(), "Haber Básico");
-    EXPECT_GE(FrmNmLirfo->cmbEmpresa->indexOfCode("7"), 0);
+    EXPECT_GE(FrmNmLirfo->cmbEmpresa->indexOfCode("900"), 0);
     EXPECT_EQ(FrmNmLirfo->cmbEmpresa->indexOfCode("0"), -1);
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 using testing::ElementsAre;
 
-enum Company { Country1 = 1, Country2, Country5, Country6, Country11, WithoutRecord };
+enum Company { Country1 = 1, Country2, Country5, Country6, Country11 };
 
 class CountryLayout : public ScreenFixture {
 protected:
@@ -26,6 +26,16 @@ protected:
     static bool inGrid(QStringView name)
     {
         return !FrmNmLirfo->DBGFrm->isColumnHidden(BuscarColumnaGrilla(*FrmNmLirfo->DBGFrm, name).value());
+    }
+
+    /// The sample companies that meet the condition, so that a new one is checked too.
+    QList<int> companiesWhere(const QString& condition) const
+    {
+        QList<int> codes;
+        for (const QString& code :
+             session.query("select group_concat(cod_empr) from gn_empre where " + condition).split(','))
+            codes << code.toInt();
+        return codes;
     }
 
     /// Everything that a country can change.
@@ -47,7 +57,8 @@ protected:
 TEST_F(CountryLayout, ACompanyAlwaysLooksAsItDoesWhenPickedFirst)
 {
     QMap<int, QStringList> pickedFirst;
-    for (int company = Country1; company <= Country11; ++company) {
+    for (const int company :
+         companiesWhere("cod_empr in (select min(cod_empr) from gn_empre group by pai_empr)")) {
         destroy();
         gStParEmp = QString::number(company);
         open();
@@ -70,13 +81,15 @@ TEST_F(CountryLayout, TextsReachTheLabelTheFieldAndTheGridAsEachCountryWants)
         const char* label;
         const char* caption;
         const char* title;
+        const char* descriptionTitle;
     } cases[] = {
-        {Country1, "Lblcod_epsa", "EPS Adicional", "EPS Adicional"},
-        {Country2, "Lblcod_cesd", "Fondo de Reserva empleado", "Fondo de reserva empleado"},
-        {Country5, "Lblcod_alim", "Prima Dominical", "Prima Dominical"},
-        {Country5, "Lblcod_rete", "Retención Ordinaria", "Retención"},
-        {Country6, "Lblcod_cesa", "CTS", "CTS"},
-        {Country11, "Lblcod_suel", "Haber Básico", "Haber Básico"},
+        {Country1, "Lblcod_epsa", "EPS Adicional", "EPS Adicional", "Descripción EPS Adicional"},
+        {Country2, "Lblcod_cesd", "Fondo de Reserva empleado", "Fondo de reserva empleado",
+         "Descrípción Fondo de reserva empleado"},
+        {Country5, "Lblcod_alim", "Prima Dominical", "Prima Dominical", "Descripción Prima Dominical"},
+        {Country5, "Lblcod_rete", "Retención Ordinaria", "Retención", "Descripción RTF"},
+        {Country6, "Lblcod_cesa", "CTS", "CTS", "Descripción Cesantias"},
+        {Country11, "Lblcod_suel", "Haber Básico", "Haber Básico", "Descripción Haber Básico"},
     };
     for (const auto& expected : cases) {
         pickCompany(expected.company);
@@ -85,6 +98,7 @@ TEST_F(CountryLayout, TextsReachTheLabelTheFieldAndTheGridAsEachCountryWants)
             BuscarColumnaGrilla(*FrmNmLirfo->DBGFrm, qobject_cast<DbEdit*>(label.buddy())->dataField());
         EXPECT_EQ(label.text(), expected.caption);
         EXPECT_EQ(FrmNmLirfo->DBGFrm->titleOf(column.value()), expected.title);
+        EXPECT_EQ(FrmNmLirfo->DBGFrm->titleOf(column.value() + 1), expected.descriptionTitle);
     }
 }
 
@@ -128,7 +142,7 @@ TEST_F(CountryLayout, TheColumnMenuListsEachVisibleTitleOnceAndTogglesItsColumn)
 TEST_F(CountryLayout, EveryPageFitsTheInitialWindowWithoutHoles)
 {
     ASSERT_EQ(FrmNmLirfo->size(), QSize(727, 567));
-    for (int company = Country1; company <= WithoutRecord; ++company) {
+    for (const int company : companiesWhere("true")) {
         pickCompany(company);
         const QTabBar* tabs = FrmNmLirfo->PagCtlPrincipal->tabBar();
         EXPECT_LE(tabs->sizeHint().width(), FrmNmLirfo->ScBFrm->viewport()->width()) << company;

@@ -44,7 +44,8 @@ TEST_F(HelpKeys, TheCallCarriesTheSessionAndWritesTheUserBack)
 
     ASSERT_EQ(received.size(), 5);
     const QString keys = received[0].toList().value(0).toString();
-    EXPECT_EQ(keys.size(), 613);
+    EXPECT_EQ(keys.count(R"("ZNmConce",)"), std::size(kRoles));
+    EXPECT_TRUE(keys.endsWith(','));
     EXPECT_TRUE(
         keys.startsWith(R"("ZNmConce", "ZNmConce", "ZNmConce", "ZNmConce", "ZNmConce","ZNmConce", )"));
     EXPECT_THAT(received.sliced(1), ElementsAre("nomina clave 2T", "T", "nomina", QVariant()));
@@ -57,7 +58,7 @@ TEST_F(HelpKeys, TheCallCarriesTheSessionAndWritesTheUserBack)
 TEST_F(HelpKeys, ALabelShowsItsEntryAndItsOwnRolesCode)
 {
     QStringList entries;
-    for (int position = 1; position <= 60; ++position)
+    for (int position = 1; position <= std::ssize(kRoles) + 8; ++position)
         entries << QStringLiteral(R"("<b>ayuda, %1.")").arg(position);
     answerWith(QVariantList{entries.join(',')});
 

@@ -28,6 +28,9 @@ TEST_F(Query, CriteriaAreBoundAndNeverReachBeyondTheCompany)
     const std::tuple<const char*, const char*, const char*, bool> cases[] = {
         {"cod_suel", "igual a", "10", true},
         {"cod_suel", "mayor que", "10", false}, // Other companies' codes are.
+        {"cod_suel", "mayor o igual que", "10", true},
+        {"cod_suel", "menor que", "10", false},
+        {"cod_suel", "menor o igual que", "10", true},
         {"cod_empr", "distinto de", "1", false},
         {"cod_con3", "sin valor", "", true},
         {"cod_con3", "con valor", "", false},

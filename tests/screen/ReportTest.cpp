@@ -210,13 +210,20 @@ TEST_F(PrintedReport, ThePdfHasItsPropertiesAndTheLogo)
 
 TEST_F(PrintedReport, AnEditInProgressIsPrintedAndLeftAsItWas)
 {
-    type("DBEcod_suel", "20");
+    QLineEdit& code = type("DBEcod_suel", "20");
+    session.failAt("DtsPNmConce", 1); // The pass that follows the check, which the report must complete.
+    QTest::keyClick(&code, Qt::Key_Return);
+    EXPECT_THAT(modals.takeMessages(), ElementsAre(SampleSession::kFailure));
     exportPdf();
 
     EXPECT_THAT(bodyOf(pdf), Contains("Sueldo Básico 20 Bonificación fija mensual"));
     EXPECT_EQ(record().state(), DataSet::State::Edit);
     EXPECT_EQ(field(u"cod_suel").toInt(), 20);
     EXPECT_EQ(session.stored("cod_suel"), "10");
+
+    type("DBEcod_suel", "30");
+    exportPdf();
+    EXPECT_THAT(bodyOf(pdf), Contains("Sueldo Básico 30 Auxilio de vivienda"));
 }
 
 TEST_F(PrintedReport, ADirectPrintHasTheCurrentCompanyAndGoesWhereItWasSetUp)

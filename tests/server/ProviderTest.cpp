@@ -1,3 +1,4 @@
+#include "data/Roles.h"
 #include "protocol/CommaText.h"
 #include "server/Records.h"
 #include "support/servers/PostgresCluster.h"
@@ -96,7 +97,7 @@ TEST_P(Providers, RunCommandTextsWithBoundValues)
 {
     const QString names =
         "select cod_conc from nm_conce where cod_empr = 1 and UPPER(nom_conc) LIKE UPPER(:p) ESCAPE '!'";
-    const QString stamped = "select cod_empr from nm_lirfo where act_hora >= :p order by 1";
+    const QString stamped = "select cod_empr from nm_lirfo where cod_empr <= 5 and act_hora >= :p order by 1";
     const std::tuple<QString, QVariant, QVariantList> cases[] = {
         {" Select pai_empr from gn_empre  where cod_empr = :P", 5, {11}},
         {names, "%BÁSICO", {10}},
@@ -129,10 +130,10 @@ TEST_P(Providers, ListAFullCatalogueInCodeOrder)
 {
     execute(
         "with recursive codes(code) as (select 32767 union all select code - 1 from codes where code > 1) "
-        "insert into nm_conce select 7, code, 'Un concepto de nombre muy largo, n.' || code from codes;"
+        "insert into nm_conce select 900, code, 'Un concepto de nombre muy largo, n.' || code from codes;"
         "analyze");
     const RowSet rows =
-        server->open("DtsPTemporal", {"select cod_conc, nom_conc from nm_conce where cod_empr = 7"});
+        server->open("DtsPTemporal", {"select cod_conc, nom_conc from nm_conce where cod_empr = 900"});
     ASSERT_EQ(rows.rowCount(), 32767);
     for (int row = 0; row < rows.rowCount(); ++row)
         ASSERT_EQ(rows.cell(row, 0), row + 1);
@@ -217,7 +218,7 @@ TEST_P(Providers, BoundTheTimeAndTheSizeOfAnAnswer)
 TEST_P(Providers, StoreARecordAndTakeTheSamePostAgain)
 {
     QVariantMap record = recordOf(*server, 1);
-    ASSERT_EQ(record.size(), 56);
+    ASSERT_EQ(record.size(), std::size(kRoles) + 4);
     execute("delete from nm_lirfo where cod_empr = 3");
     const QString others = "select * from nm_lirfo where cod_empr <> 3 order by cod_empr";
     const QVariantList before = cellsOf(*server, others);
@@ -274,7 +275,7 @@ TEST_P(Providers, RefuseAMalformedPostWhole)
 
     // A move to another company, and an update of a row that never was into one that is there.
     for (const Change& move :
-         {updateOf(record, {{"COD_EMPR", 7}}), updateOf({{"COD_EMPR", 7}}, {{"COD_EMPR", 1}})})
+         {updateOf(record, {{"COD_EMPR", 900}}), updateOf({{"COD_EMPR", 900}}, {{"COD_EMPR", 1}})})
         EXPECT_EQ(refusalOf([&] { post(*server, move); }), Kind::BadRequest);
 
     Change change = updateOf(record, {{"COD_SUEL", 20}});
@@ -309,13 +310,13 @@ TEST_P(Providers, FindAPathForEachProgramKey)
 
 TEST_P(Providers, HaveAConceptForEveryRoleOfTheSampleRecords)
 {
-    EXPECT_THAT(cellsOf(*server, "select pai_empr from gn_empre order by cod_empr"),
-                ElementsAre(1, 2, 5, 6, 11, 1));
-    for (int company = 1; company <= 5; ++company) {
-        QVariantMap roles = recordOf(*server, company);
+    const QVariantList companies = cellsOf(*server, "select cod_empr from nm_lirfo");
+    EXPECT_THAT(companies, testing::IsSupersetOf({1, 2, 3, 4, 5}));
+    for (const QVariant& company : companies) {
+        QVariantMap roles = recordOf(*server, company.toInt());
         for (const char* other : {"COD_EMPR", "ACT_USUA", "ACT_HORA", "ACT_ESTA"})
             roles.remove(other);
-        EXPECT_EQ(roles.size(), 52);
+        EXPECT_EQ(roles.size(), std::size(kRoles));
         for (const QVariant& code : std::as_const(roles))
             EXPECT_EQ(conceptOf(company, code).rowCount(), 1);
     }

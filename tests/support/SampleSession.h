@@ -9,7 +9,8 @@
 namespace orvalt::test {
 
 /// A SQLite file with the sample data, and a session on it whose requests can be watched and broken.
-/// Companies 1 to 5 are of the countries 1, 2, 5, 6 and 11; company 6 has no record.
+/// Companies 1 to 5 are of the countries 1, 2, 5, 6 and 11; company 6 has no record. A test that needs
+/// a company of its own takes a code from 900 on.
 class SampleSession {
 public:
     struct Request {
