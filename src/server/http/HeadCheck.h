@@ -1,6 +1,9 @@
 #pragma once
 
-#include <QByteArray>
+#include <QByteArrayView>
+
+#include <span>
+#include <string>
 
 namespace orvalt::server {
 
@@ -10,12 +13,13 @@ namespace orvalt::server {
 class HeadCheck {
 public:
     /// Takes the next bytes. False if httplib must not see them.
-    bool admits(QByteArrayView bytes);
+    bool admits(std::span<const char> bytes);
 
 private:
-    bool admitsLine(const QByteArray& line);
+    bool admitsLine(QByteArrayView line);
 
-    QByteArray m_line;
+    std::string m_line;
+    bool m_lineEnding = false; ///< The last byte was a CR.
     bool m_inFields = false;
     bool m_framed = false; ///< A field has said where the body ends.
 };
