@@ -7,6 +7,7 @@
 #include "platform/ui/Components.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
@@ -16,11 +17,11 @@
 namespace orvalt::bench {
 namespace {
 
-/// Lets the layouts settle and paints whatever that leaves dirty.
+/// Lets the layouts settle, those that wait for a timer too, and paints whatever that leaves dirty.
 void paintPending()
 {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents();
+    while (QAbstractEventDispatcher::instance()->processEvents(QEventLoop::AllEvents)) {
+    }
 }
 
 class Screen {

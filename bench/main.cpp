@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace orvalt::bench;
@@ -22,6 +23,10 @@ try {
     const QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     const QStringList chosen = QApplication::arguments().sliced(1);
+    for (const QString& name : chosen) {
+        if (std::ranges::none_of(figures, [&name](const auto& figure) { return name == figure.first; }))
+            throw std::runtime_error("There is no figure named " + name.toStdString());
+    }
     for (const auto& [name, measure] : figures) {
         if (!chosen.isEmpty() && !chosen.contains(name))
             continue;
