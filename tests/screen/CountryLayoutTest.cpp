@@ -42,9 +42,9 @@ protected:
     static QStringList looks()
     {
         QStringList lines = FrmNmLirfo->DBQbe1->ExcluirCampos + menuTitles();
-        for (const QLabel* label : FrmNmLirfo->ScBFrm->findChildren<QLabel*>())
+        for (const QLabel* label : FrmNmLirfo->PagCtlPrincipal->findChildren<QLabel*>())
             lines << label->text();
-        for (const QWidget* control : FrmNmLirfo->ScBFrm->findChildren<QWidget*>())
+        for (const QWidget* control : FrmNmLirfo->PagCtlPrincipal->findChildren<QWidget*>())
             lines << control->objectName() + (control->isHidden() ? " hidden" : "");
         for (const Field* field : record().fields())
             lines << field->displayLabel() + (field->isVisible() ? "" : " hidden");
