@@ -40,23 +40,14 @@ public:
         ::send(m_socket.get(), bytes.constData(), bytes.size(), MSG_NOSIGNAL);
     }
 
-    /// The head of the next answer; empty if the server hung up instead.
-    QByteArray receiveHead()
+    /// The next answer; its status is 0 if the server hung up instead.
+    protocol::wire::Answer receive()
     {
         QByteArray head;
         for (char byte = 0; !head.endsWith("\r\n\r\n"); head += byte) {
             if (recv(m_socket.get(), &byte, 1, 0) != 1)
-                return {};
+                return {.status = 0};
         }
-        return head;
-    }
-
-    /// The next answer; its status is 0 if the server hung up instead.
-    protocol::wire::Answer receive()
-    {
-        const QByteArray head = receiveHead();
-        if (head.isEmpty())
-            return {.status = 0};
         const QByteArray length = "Content-Length: ";
         std::string body(std::stoul(head.mid(head.indexOf(length) + length.size()).toStdString()), '\0');
         recv(m_socket.get(), body.data(), body.size(), MSG_WAITALL);

@@ -1,8 +1,7 @@
 #include "server/RawClient.h"
 #include "server/Records.h"
 #include "server/postgres/PostgresDatabase.h"
-#include "server/standalone/DatabasePool.h"
-#include "server/standalone/Logins.h"
+#include "server/standalone/Api.h"
 #include "support/servers/PostgresCluster.h"
 
 #include <QScopeGuard>
@@ -209,16 +208,22 @@ TEST_F(Survival, WhatIsSentAndWhatIsLeftUnreadAreBounded)
     EXPECT_THAT(failureOf([&] { cellsOf(*process.signIn(), "select repeat(chr(1), 3000000)"); }),
                 Mentions("límite de tamaño"));
 
-    const QByteArray large = RawClient::request("/v1/providers/DtsPTemporal/open", authorizationFor(process),
-                                                R"json({"commandText": "select repeat('x', 16000000)"})json");
-    std::list<RawClient> deaf;
-    waitUntil("an answer to be refused", [&] {
-        deaf.emplace_back(process).send(large);
-        return deaf.back().receiveHead().contains(" 503 ");
-    });
+    // Without sockets, whose time limit would free the room on a slow machine.
+    server::Api api([&] { return server::openPostgres(cluster.uri()); }, process.loginsFile());
+    namespace wire = protocol::wire;
+    const std::string credentials =
+        wire::encode(wire::Credentials{ServerProcess::user(), process.password()});
+    const std::string token =
+        "Bearer " +
+        wire::decodeGrant(api.answer({"/v1/login", {}, credentials}).answer.body).token.toStdString();
+    const std::string query = wire::encode(protocol::Query{"select repeat('x', 14000000)"});
+    const server::Request large{"/v1/providers/DtsPTemporal/open", token, query};
 
-    deaf.clear();
-    waitUntil("the room to be free", [&] { return RawClient(process).exchange(large).status == 200; });
+    std::list<server::Reply> unread;
+    for (const int status : {200, 200, 200, 200, 503})
+        EXPECT_EQ(unread.emplace_back(api.answer(large)).answer.status, status);
+    unread.pop_front();
+    EXPECT_EQ(api.answer(large).answer.status, 200);
 }
 
 TEST_F(Survival, ANumberThatNoDoubleHoldsIsNotZero)
